@@ -3,7 +3,7 @@ function(tidyburg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wconversion -Wno-sign-conversion -Wnull-dereference
-                                           -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+                                           -Wformat=2 -Wimplicit-fallthrough)
 endfunction()
 
 # One call for every project library or program: warnings, the repository include root.

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/CompositeActions.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/InstantActions.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/Layer.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class Probe : public Node {
+ public:
+  std::vector<std::string>* events = nullptr;
+  int updates = 0;
+  const char* className() const override { return "Probe"; }
+  void onEnter() override {
+    Node::onEnter();
+    if (events) events->push_back("enter");
+  }
+  void onExit() override {
+    if (events) events->push_back("exit");
+    Node::onExit();
+  }
+  void update(float) override { ++updates; }
+};
+
+TEST(SceneReplacement, TakesEffectNextFrameAndTakesTheOldScenesWorkWithIt) {
+  testsupport::Harness h;
+  Scene* first = h.runEmptyScene();
+  std::vector<std::string> events;
+  Probe* probe = make<Probe>();
+  probe->events = &events;
+  first->addChild(probe);
+  EXPECT_EQ(events, std::vector<std::string>{"enter"});
+  std::weak_ptr<Node> watch = probe->shared_from_this();
+
+  bool fired = false;
+  probe->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { fired = true; })}));
+  probe->scheduleOnce([&](float) { fired = true; }, 0.5f, "late");
+  int touches = 0;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*) {
+    ++touches;
+    return true;
+  };
+  h.director().eventDispatcher().addListener(l, probe);
+
+  Scene* second = Scene::create();
+  h.director().replaceScene(second);
+  EXPECT_EQ(h.director().getRunningScene(), first) << "replacement waits for the next frame";
+  h.step();
+  EXPECT_EQ(h.director().getRunningScene(), second);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(h.director().eventDispatcher().touchListenerCount(), 0u);
+  h.tap(nullptr, {10, 10});
+  h.advance(1.0);
+  EXPECT_FALSE(fired);
+  EXPECT_EQ(touches, 0);
+}
+
+TEST(SceneReplacement, ACallBackOfTheOldSceneMayAskForTheSwitch) {
+  testsupport::Harness h;
+  Scene* first = h.runEmptyScene();
+  Node* n = make<Node>();
+  first->addChild(n);
+  Scene* next = nullptr;
+  n->runAction(CallFunc::create([&] {
+    next = Scene::create();
+    h.director().replaceScene(next);
+  }));
+  h.step(2);
+  EXPECT_EQ(h.director().getRunningScene(), next);
+}
+
+TEST(Timers, IntervalFiresAtMostOnceAFrameAndOnceTimersFireOnce) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  Probe* p = make<Probe>();
+  s->addChild(p);
+  int every = 0, tenth = 0, once = 0;
+  p->schedule([&](float) { ++every; }, 0, "every");
+  p->schedule([&](float) { ++tenth; }, 0.1f, "tenth");
+  p->scheduleOnce([&](float) { ++once; }, 0.25f, "once");
+  p->scheduleUpdate();
+  h.step(60);
+  EXPECT_EQ(every, 60);
+  EXPECT_EQ(tenth, 10);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(p->updates, 60);
+  EXPECT_FALSE(p->isScheduled("once"));
+
+  // A long frame does not queue up calls.
+  h.director().mainLoop(1.0f);
+  EXPECT_EQ(tenth, 11);
+
+  p->unschedule("tenth");
+  p->unscheduleUpdate();
+  h.step(30);
+  EXPECT_EQ(tenth, 11);
+  EXPECT_EQ(p->updates, 61);
+  EXPECT_EQ(every, 91);
+}
+
+TEST(Timers, PauseStopsTimersAndActionsButNotInput) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  Node* n = make<Node>();
+  s->addChild(n);
+  n->runAction(MoveBy::create(1.0f, {60, 0}));
+  int ticks = 0;
+  n->schedule([&](float) { ++ticks; }, 0, "t");
+  int began = 0;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*) { return ++began > 0; };
+  h.director().eventDispatcher().addListener(l, n);
+  h.director().pause();
+  h.step(10);
+  h.tap(nullptr, {1, 1});
+  EXPECT_EQ(n->getPositionX(), 0.0f);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(began, 1);
+  h.director().resume();
+  h.step();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_NEAR(n->getPositionX(), 1.0f, 1e-4);
+}
+
+TEST(DrawOrder, LocalZThenArrivalThenGlobalZ) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  auto named = [&](Node* parent, int z, int tag) {
+    Node* n = make<Node>();
+    parent->addChild(n, z, tag);
+    return n;
+  };
+  Node* a = named(s, 0, 1);
+  named(s, 0, 2);
+  named(s, -1, 3);
+  named(a, -5, 4);
+  named(a, 2, 5);
+  Node* lifted = named(s, -10, 6);
+  lifted->setGlobalZOrder(100);
+  a->setVisible(false);
+  std::vector<int> tags;
+  for (const auto& item : buildDrawList(s, true)) tags.push_back(item.node->getTag());
+  EXPECT_EQ(tags, (std::vector<int>{3, Node::kInvalidTag, 4, 1, 5, 2, 6}))
+      << "negative z before the parent; global z last";
+  tags.clear();
+  for (const auto& item : buildDrawList(s)) tags.push_back(item.node->getTag());
+  EXPECT_EQ(tags, (std::vector<int>{3, Node::kInvalidTag, 2, 6})) << "visibility cascades";
+
+  // setLocalZOrder re-sorts among siblings
+  lifted->setLocalZOrder(5);
+  EXPECT_EQ(s->getChildren().back(), lifted);
+}
+
+TEST(Tree, TagsLookupAndRemoval) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  Layer* l = make<Layer>();
+  s->addChild(l, 0, 911);
+  EXPECT_EQ(s->getChildByTag(911), l);
+  EXPECT_EQ(l->getParent(), s);
+  EXPECT_TRUE(l->isRunning());
+  s->removeChildByTag(911);
+  EXPECT_EQ(s->getChildByTag(911), nullptr);
+  EXPECT_FALSE(l->isRunning());
+  EXPECT_EQ(l->getContentSize(), Size(1024, 768));
+  EXPECT_EQ(l->getPosition(), Vec2(512, 384));
+  EXPECT_STREQ(l->className(), "Layer");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventListeners.h"
+#include "engine/core/Layer.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class TouchDispatchTest : public ::testing::Test {
+ protected:
+  testsupport::Harness h;
+  Scene* scene = h.runEmptyScene();
+  std::vector<std::string> log;
+
+  // A listener on `node` that records every phase under `name` and claims when told to.
+  std::shared_ptr<TouchListener> listen(Node* node, const std::string& name, bool claim,
+                                        bool swallow = false) {
+    auto l = TouchListener::create();
+    l->setSwallowTouches(swallow);
+    l->onTouchBegan = [this, name, claim](Touch*) {
+      log.push_back(name + ":began");
+      return claim;
+    };
+    l->onTouchMoved = [this, name](Touch*) { log.push_back(name + ":moved"); };
+    l->onTouchEnded = [this, name](Touch*) { log.push_back(name + ":ended"); };
+    h.director().eventDispatcher().addListener(l, node);
+    return l;
+  }
+
+  Layer* layer(Node* parent, int z = 0) {
+    Layer* l = make<Layer>();
+    parent->addChild(l, z);
+    return l;
+  }
+
+  void gesture() {
+    h.touchDown(nullptr, {100, 100});
+    h.touchMove(nullptr, {110, 100});
+    h.touchUp(nullptr, {110, 100});
+  }
+};
+
+TEST_F(TouchDispatchTest, TopmostFirstAcrossNestedLayersAndEveryNonSwallowerSeesBegan) {
+  Layer* back = layer(scene, 0);
+  Layer* front = layer(scene, 1);
+  Layer* inner = layer(back, 5);      // above `back`, still below `front`
+  Layer* under = layer(front, -1);    // negative z draws before its parent
+  listen(back, "back", false);
+  listen(front, "front", false);
+  listen(inner, "inner", false);
+  listen(under, "under", false);
+  h.touchDown(nullptr, {100, 100});
+  EXPECT_EQ(log, (std::vector<std::string>{"front:began", "under:began", "inner:began",
+                                           "back:began"}));
+}
+
+TEST_F(TouchDispatchTest, GlobalZOrderLiftsANodeAboveLaterSiblings) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  a->setGlobalZOrder(100);
+  listen(a, "a", false);
+  listen(b, "b", false);
+  h.touchDown(nullptr, {1, 1});
+  EXPECT_EQ(log, (std::vector<std::string>{"a:began", "b:began"}));
+}
+
+TEST_F(TouchDispatchTest, MovesAndEndsGoOnlyToClaimers) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  listen(a, "a", true);
+  listen(b, "b", false);
+  gesture();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:began", "a:began", "a:moved", "a:ended"}));
+}
+
+TEST_F(TouchDispatchTest, SwallowingClaimerHidesTheTouchFromListenersBelow) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  Layer* c = layer(scene, 2);
+  listen(a, "a", true);
+  listen(b, "b", true, /*swallow=*/true);
+  listen(c, "c", false, /*swallow=*/true);  // swallows only what it claims
+  gesture();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:began", "b:began", "b:moved", "b:ended"}));
+}
+
+TEST_F(TouchDispatchTest, DisabledListenersAreSkippedInEveryPhase) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  auto la = listen(a, "a", true);
+  auto lb = listen(b, "b", true);
+  lb->setEnabled(false);
+  h.touchDown(nullptr, {1, 1});
+  la->setEnabled(false);  // disabled after claiming: gets nothing more
+  h.touchMove(nullptr, {2, 2});
+  h.touchUp(nullptr, {2, 2});
+  EXPECT_EQ(log, (std::vector<std::string>{"a:began"}));
+}
+
+TEST_F(TouchDispatchTest, NodeRemovedDuringDispatchGetsNothingMoreAndIsFreedSafely) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  std::weak_ptr<Node> watchA = a->shared_from_this();
+  listen(a, "a", true);
+  auto lb = TouchListener::create();
+  lb->onTouchBegan = [&, a](Touch*) {
+    log.push_back("b:began");
+    a->removeFromParent();  // the next listener in line belongs to the removed node
+    return true;
+  };
+  lb->onTouchEnded = [&, b](Touch*) {
+    log.push_back("b:ended");
+    b->removeFromParent();  // removes itself while its own handler runs
+  };
+  h.director().eventDispatcher().addListener(lb, b);
+  gesture();
+  EXPECT_EQ(log, (std::vector<std::string>{"b:began", "b:ended"}));
+  EXPECT_TRUE(watchA.expired());
+  EXPECT_EQ(h.director().eventDispatcher().touchListenerCount(), 0u);
+}
+
+TEST_F(TouchDispatchTest, ListenersOfNodesOutsideTheRunningSceneAreNotCalled) {
+  Layer* loose = make<Layer>();
+  listen(loose, "loose", true);
+  h.touchDown(nullptr, {1, 1});
+  EXPECT_TRUE(log.empty());
+  ReleasePool::instance().drain();
+}
+
+TEST_F(TouchDispatchTest, TouchLocationsAreWorldDesignUnitsFromTheSurface) {
+  Director& d = h.director();
+  d.setFrameSize({2048, 1536});
+  EXPECT_EQ(d.surfaceToDesign({0, 0}), Vec2(0, 768));
+  EXPECT_EQ(d.surfaceToDesign({2048, 1536}), Vec2(1024, 0));
+  EXPECT_EQ(d.designToSurface({512, 384}), Vec2(1024, 768));
+}
+
+TEST_F(TouchDispatchTest, BackKeyReachesEnabledKeyListeners) {
+  Layer* a = layer(scene);
+  int released = 0;
+  auto k = KeyListener::create();
+  k->onKeyReleased = [&](KeyCode code) {
+    if (code == KeyCode::Back) ++released;
+  };
+  h.director().eventDispatcher().addListener(k, a);
+  h.backKey();
+  k->setEnabled(false);
+  h.backKey();
+  EXPECT_EQ(released, 1);
+}
+
+}  // namespace
