@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libturbojpeg0-dev libplist-dev libsqlite3-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
   openjdk-17-jdk-headless
   lame libmp3lame-dev espeak-ng fonts-dejavu-core
   xvfb xauth

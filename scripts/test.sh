@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test.
+#   BUILD_DIR  build folder (default: build)
+#   BUILD_TYPE CMake build type (default: Release)
+#   SANITIZE   ON for AddressSanitizer + UndefinedBehaviorSanitizer (default: OFF)
+#   JOBS       parallel jobs (default: number of processors, at most 4)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${BUILD_DIR:-build}
+build_type=${BUILD_TYPE:-Release}
+sanitize=${SANITIZE:-OFF}
+jobs=${JOBS:-$(nproc)}
+[ "$jobs" -gt 4 ] && jobs=4
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DTIDYBURG_SANITIZE="$sanitize"
+cmake --build "$build_dir" -j "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
