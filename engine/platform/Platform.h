@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/LocalClock.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/platform/SearchPaths.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace engine {
+
+// The platform services the engine and the game share: one of each, so that the host can point
+// them at its folders, seed and date before the game starts, and tests can start over.
+class Platform {
+ public:
+  static Platform& instance();
+
+  SearchPaths& searchPaths() { return searchPaths_; }
+  // Opened on first use from "<writable folder>/settings.sqlite".
+  SettingsStore& settings();
+  LocalClock& clock() { return clock_; }
+  RandomSource& random() { return random_; }
+
+  // Creates the folder (a failure is logged; the store then falls back to memory). A store that
+  // is already open is closed, dropping unflushed writes, and reopens in the new folder when next
+  // used.
+  void setWritableFolder(std::filesystem::path folder);
+  // Default: $XDG_DATA_HOME/tidyburg, else ~/.local/share/tidyburg.
+  const std::filesystem::path& writableFolder() const { return writableFolder_; }
+
+  // Services as at start-up and the default folder; closes the store (unflushed writes are
+  // dropped). The services are reset in place, so references to them stay valid.
+  void reset();
+
+  static std::filesystem::path defaultWritableFolder();
+
+ private:
+  Platform();
+
+  std::filesystem::path writableFolder_;
+  SearchPaths searchPaths_;
+  SettingsStore settings_;
+  bool settingsOpened_ = false;
+  LocalClock clock_;
+  RandomSource random_;
+};
+
+}  // namespace engine
