@@ -217,6 +217,7 @@ TEST_F(ActionsTest, StoppingByTagAndActionsOfDetachedNodesDoNotRun) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
   Node* loose = make<Node>();  // never added to the scene
+  std::shared_ptr<Node> keep = loose->shared_from_this();  // else the frame's end frees it
   loose->runAction(MoveBy::create(0.1f, {60, 0}));
   h.step(10);
   EXPECT_EQ(loose->getPositionX(), 0.0f);
