@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+namespace assets {
+
+// PNG with alpha, through cairo's own writer (no time stamps, so the bytes repeat).
+std::vector<unsigned char> encodePng(cairo_surface_t* surface);
+
+// Baseline JPEG of an ARGB32 surface (alpha ignored), through TurboJPEG.
+std::vector<unsigned char> encodeJpeg(cairo_surface_t* surface, int quality);
+
+}  // namespace assets

@@ -1,0 +1,288 @@
+// Full-screen pictures: rooms, menus, the close-up scenes, the city strip and the dimming backdrop.
+#include <cmath>
+#include <string>
+
+#include "tools/assets/Draw.h"
+#include "tools/assets/Painters.h"
+
+namespace assets::paint {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
+  setColor(cr, {1, 1, 1, alpha});
+  cairo_arc(cr, x, y, 30 * s, 0, 2 * kPi);
+  cairo_arc(cr, x + 35 * s, y - 14 * s, 36 * s, 0, 2 * kPi);
+  cairo_arc(cr, x + 75 * s, y, 28 * s, 0, 2 * kPi);
+  cairo_rectangle(cr, x, y - 5 * s, 75 * s, 30 * s);
+  cairo_fill(cr);
+}
+
+// A room of one level: wall, wallpaper, window, door, skirting and a plank floor. The hue
+// follows the level so each room is told apart; a dirty room carries stains on the wall.
+void room(cairo_t* cr, int level, bool stained, bool sparkling, const std::string& name) {
+  Random rng(static_cast<std::uint64_t>(level) * 7919u + 17u);
+  const double hue = std::fmod(level * 47.0, 360.0);
+  const double floorY = 540;
+  fillVerticalGradient(cr, 0, 0, 1024, floorY, hsv(hue, 0.22, 0.96), hsv(hue, 0.3, 0.84));
+  // wallpaper: stripes on even levels, dots on odd ones
+  setColor(cr, hsv(hue, 0.35, 0.8, 0.35));
+  if (level % 2 == 0) {
+    for (double x = 0; x < 1024; x += 64) cairo_rectangle(cr, x, 0, 22, floorY);
+    cairo_fill(cr);
+  } else {
+    for (double y = 30; y < floorY; y += 56) {
+      for (double x = (static_cast<int>(y) / 56 % 2) * 28 + 14; x < 1024; x += 56) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, 6, 0, 2 * kPi);
+      }
+    }
+    cairo_fill(cr);
+  }
+  // window with sky
+  const double wx = 120 + rng.range(0, 560), wy = 90;
+  setColor(cr, hsv(hue + 180, 0.2, 0.98));
+  roundedRect(cr, wx - 14, wy - 14, 228, 208, 10);
+  cairo_fill(cr);
+  fillVerticalGradient(cr, wx, wy, 200, 180, {0.45, 0.72, 0.98, 1}, {0.78, 0.9, 1, 1});
+  cloud(cr, wx + 40, wy + 70, 0.6, 0.9);
+  setColor(cr, hsv(hue + 180, 0.3, 0.7));
+  cairo_set_line_width(cr, 8);
+  cairo_move_to(cr, wx + 100, wy);
+  cairo_line_to(cr, wx + 100, wy + 180);
+  cairo_move_to(cr, wx, wy + 90);
+  cairo_line_to(cr, wx + 200, wy + 90);
+  cairo_stroke(cr);
+  // door
+  const double dx = wx > 500 ? 130 : 790;
+  setColor(cr, hsv(28, 0.55, 0.55));
+  roundedRect(cr, dx, 250, 140, floorY - 250, 8);
+  cairo_fill(cr);
+  setColor(cr, hsv(28, 0.5, 0.45));
+  cairo_rectangle(cr, dx + 18, 275, 104, 110);
+  cairo_rectangle(cr, dx + 18, 405, 104, 115);
+  cairo_fill(cr);
+  setColor(cr, {0.95, 0.8, 0.3, 1});
+  cairo_arc(cr, dx + 118, 400, 8, 0, 2 * kPi);
+  cairo_fill(cr);
+  // floor planks and skirting
+  fillVerticalGradient(cr, 0, floorY, 1024, 768 - floorY, hsv(30 + level, 0.5, 0.72),
+                       hsv(25 + level, 0.55, 0.55));
+  setColor(cr, {0.3, 0.18, 0.08, 0.35});
+  cairo_set_line_width(cr, 2);
+  for (double y = floorY + 38; y < 768; y += 38) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, 1024, y);
+  }
+  cairo_stroke(cr);
+  setColor(cr, {1, 1, 1, 1});
+  cairo_rectangle(cr, 0, floorY - 18, 1024, 18);
+  cairo_fill(cr);
+  if (stained) {
+    for (int i = 0; i < 5; ++i) {
+      blobPath(cr, rng, rng.range(150, 880), rng.range(300, 500), rng.range(40, 70),
+               rng.range(25, 45), 0.4);
+      setColor(cr, hsv(35, 0.6, 0.35, 0.55));
+      cairo_fill(cr);
+    }
+  }
+  if (sparkling) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 0);
+    sparkles(cr, rng, 1024, 768, 10);
+    cairo_restore(cr);
+  }
+  centredText(cr, "Room " + std::to_string(level), 512, 40, 30, hsv(hue, 0.6, 0.4, 0.85),
+              {1, 1, 1, 0.8}, 2);
+  smallPrintAt(cr, name, 512, 766);
+}
+
+void bubbles(cairo_t* cr, Random& rng, int count, double w, double h) {
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.range(0, w), y = rng.range(0, h), r = rng.range(10, 60);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    setColor(cr, {1, 1, 1, 0.18});
+    cairo_fill_preserve(cr);
+    setColor(cr, {1, 1, 1, 0.5});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.18, 0, 2 * kPi);
+    setColor(cr, {1, 1, 1, 0.7});
+    cairo_fill(cr);
+  }
+}
+
+void skyline(cairo_t* cr, Random& rng, double baseY, double w) {
+  for (double x = -10; x < w; x += rng.range(70, 130)) {
+    const double bw = rng.range(60, 120), bh = rng.range(120, 300);
+    const Color c = hsv(rng.range(0, 360), 0.35, 0.85);
+    setColor(cr, c);
+    cairo_rectangle(cr, x, baseY - bh, bw, bh);
+    cairo_fill(cr);
+    setColor(cr, {1, 1, 0.75, 0.85});
+    for (double wy = baseY - bh + 14; wy < baseY - 24; wy += 30)
+      for (double wx = x + 10; wx < x + bw - 16; wx += 24) cairo_rectangle(cr, wx, wy, 12, 16);
+    cairo_fill(cr);
+  }
+}
+
+void tiles(cairo_t* cr, double x0, double y0, double w, double h, double step, const Color& fill,
+           const Color& grout) {
+  setColor(cr, fill);
+  cairo_rectangle(cr, x0, y0, w, h);
+  cairo_fill(cr);
+  setColor(cr, grout);
+  cairo_set_line_width(cr, 3);
+  for (double x = x0; x <= x0 + w; x += step) {
+    cairo_move_to(cr, x, y0);
+    cairo_line_to(cr, x, y0 + h);
+  }
+  for (double y = y0; y <= y0 + h; y += step) {
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x0 + w, y);
+  }
+  cairo_stroke(cr);
+}
+
+void menu(cairo_t* cr, const std::string& name) {
+  Random rng(name);
+  if (name == "loadingbg.jpg") {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 1024, 768);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.2, 0.75, 0.85);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.3, 0.8);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    bubbles(cr, rng, 40, 1024, 768);
+    centredText(cr, "Tidyburg", 512, 330, 110, {1, 1, 1, 0.9}, {0.2, 0.2, 0.5, 0.8}, 4);
+  } else if (name == "MainBg.jpg") {
+    fillVerticalGradient(cr, 0, 0, 1024, 768, {0.4, 0.7, 1, 1}, {0.85, 0.95, 1, 1});
+    setColor(cr, {1, 0.9, 0.3, 1});
+    cairo_arc(cr, 880, 110, 60, 0, 2 * kPi);
+    cairo_fill(cr);
+    cloud(cr, 420, 120, 1.2, 0.95);
+    cloud(cr, 640, 220, 0.8, 0.9);
+    skyline(cr, rng, 620, 1024);
+    fillVerticalGradient(cr, 0, 620, 1024, 148, {0.45, 0.8, 0.35, 1}, {0.3, 0.6, 0.25, 1});
+  } else if (name == "SubLevelBg.jpg") {
+    fillVerticalGradient(cr, 0, 0, 1024, 768, {0.95, 0.75, 0.55, 1}, {0.8, 0.5, 0.4, 1});
+    setColor(cr, {0.6, 0.3, 0.25, 0.5});
+    cairo_set_line_width(cr, 3);
+    for (double y = 20; y < 640; y += 40) {
+      const double off = (static_cast<int>(y) / 40 % 2) * 40;
+      cairo_move_to(cr, 0, y);
+      cairo_line_to(cr, 1024, y);
+      for (double x = off; x < 1024; x += 80) {
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + 40);
+      }
+    }
+    cairo_stroke(cr);
+    fillVerticalGradient(cr, 0, 640, 1024, 128, {0.6, 0.6, 0.62, 1}, {0.45, 0.45, 0.48, 1});
+  } else {  // SubLevelBg1.jpg: a park
+    fillVerticalGradient(cr, 0, 0, 1024, 768, {0.55, 0.82, 1, 1}, {0.8, 0.95, 0.85, 1});
+    cloud(cr, 150, 110, 1.0, 0.9);
+    cloud(cr, 700, 90, 0.9, 0.9);
+    for (int i = 0; i < 7; ++i) {
+      const double x = 70 + i * 150.0;
+      setColor(cr, {0.45, 0.3, 0.15, 1});
+      cairo_rectangle(cr, x - 10, 470, 20, 150);
+      cairo_fill(cr);
+      setColor(cr, hsv(110 + i * 7, 0.6, 0.65));
+      cairo_arc(cr, x, 430, 70, 0, 2 * kPi);
+      cairo_fill(cr);
+    }
+    fillVerticalGradient(cr, 0, 600, 1024, 168, {0.45, 0.78, 0.35, 1}, {0.3, 0.6, 0.25, 1});
+  }
+  smallPrintAt(cr, name, 512, 766);
+}
+
+void sceneBackground(cairo_t* cr, const std::string& name) {
+  if (name == "5Bg.jpg") {  // airfield: sky, hangar, runway
+    fillVerticalGradient(cr, 0, 0, 1024, 560, {0.35, 0.65, 0.98, 1}, {0.8, 0.92, 1, 1});
+    cloud(cr, 120, 120, 1.0, 0.9);
+    cloud(cr, 760, 80, 1.2, 0.9);
+    setColor(cr, {0.55, 0.6, 0.65, 1});
+    cairo_move_to(cr, 620, 560);
+    cairo_curve_to(cr, 660, 330, 960, 330, 1000, 560);
+    cairo_fill(cr);
+    fillVerticalGradient(cr, 0, 560, 1024, 208, {0.35, 0.36, 0.38, 1}, {0.25, 0.25, 0.27, 1});
+    setColor(cr, {1, 1, 1, 0.9});
+    for (double x = 20; x < 1024; x += 120) cairo_rectangle(cr, x, 690, 70, 10);
+    cairo_fill(cr);
+  } else if (name == "51Pbg.jpg") {  // floor close-up
+    tiles(cr, 0, 0, 1024, 768, 128, {0.93, 0.87, 0.74, 1}, {0.75, 0.68, 0.55, 1});
+  } else if (name == "91PToiletBg.jpg") {
+    tiles(cr, 0, 0, 1024, 560, 64, {0.96, 0.97, 0.98, 1}, {0.75, 0.8, 0.85, 1});
+    tiles(cr, 0, 560, 1024, 208, 104, {0.45, 0.6, 0.8, 1}, {0.3, 0.42, 0.6, 1});
+  } else if (name == "92PBathBg.jpg") {
+    tiles(cr, 0, 0, 1024, 600, 80, {0.7, 0.92, 0.93, 1}, {0.5, 0.75, 0.78, 1});
+    tiles(cr, 0, 600, 1024, 168, 84, {0.85, 0.85, 0.9, 1}, {0.6, 0.6, 0.68, 1});
+  } else {  // 93KitchenBg.jpg
+    tiles(cr, 0, 0, 1024, 470, 70, {1, 0.95, 0.7, 1}, {0.85, 0.75, 0.45, 1});
+    fillVerticalGradient(cr, 0, 470, 1024, 40, {0.55, 0.4, 0.3, 1}, {0.45, 0.3, 0.22, 1});
+    fillVerticalGradient(cr, 0, 510, 1024, 258, {0.8, 0.65, 0.5, 1}, {0.65, 0.5, 0.38, 1});
+  }
+  smallPrintAt(cr, name, 512, 766);
+}
+
+// The city strip: everything repeats with the strip's width, so mirrored copies laid side by
+// side join without a seam; the label is drawn mirrored so that it reads right on the map.
+void mapStrip(cairo_t* cr, const std::string& name) {
+  const double w = 1126;
+  fillVerticalGradient(cr, 0, 0, w, 520, {0.45, 0.75, 1, 1}, {0.85, 0.95, 1, 1});
+  auto hills = [&](double base, double amp, double periods, const Color& c) {
+    cairo_move_to(cr, 0, 768);
+    for (double x = 0; x <= w; x += 4) {
+      cairo_line_to(cr, x, base - amp * (0.5 + 0.5 * std::sin(2 * kPi * periods * x / w)));
+    }
+    cairo_line_to(cr, w, 768);
+    cairo_close_path(cr);
+    setColor(cr, c);
+    cairo_fill(cr);
+  };
+  hills(470, 90, 2, {0.55, 0.78, 0.5, 1});
+  hills(540, 50, 3, {0.4, 0.7, 0.35, 1});
+  fillVerticalGradient(cr, 0, 600, w, 60, {0.8, 0.8, 0.78, 1}, {0.7, 0.7, 0.68, 1});
+  fillVerticalGradient(cr, 0, 660, w, 108, {0.38, 0.38, 0.4, 1}, {0.3, 0.3, 0.32, 1});
+  setColor(cr, {1, 1, 1, 0.9});
+  for (double x = 0; x < w; x += w / 14) cairo_rectangle(cr, x + 10, 710, 40, 8);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w, 0);
+  cairo_scale(cr, -1, 1);
+  smallPrintAt(cr, name, w / 2, 766);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void background(cairo_t* cr, const Asset& asset) {
+  const std::string& name = asset.name;
+  switch (asset.family) {
+    case Family::RoomBackground: {
+      const int level = leadingNumber(name);
+      room(cr, level, level == 6 || level == 15, false, name);
+      break;
+    }
+    case Family::CleanedRoomBackground:
+      room(cr, leadingNumber(name), false, true, name);
+      break;
+    case Family::MenuBackground:
+      menu(cr, name);
+      break;
+    case Family::SceneBackground:
+      sceneBackground(cr, name);
+      break;
+    case Family::MapStrip:
+      mapStrip(cr, name);
+      break;
+    default:  // Backdrop: dims the room behind a popup
+      setColor(cr, {0, 0, 0, 0.72});
+      cairo_paint(cr);
+      break;
+  }
+}
+
+}  // namespace assets::paint

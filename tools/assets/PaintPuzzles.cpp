@@ -1,0 +1,355 @@
+// Popup frames and tray panels, picture puzzles (base, pieces, tray pieces, fixed tiles), the
+// bookshelf puzzles and the wire puzzle.
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "tools/assets/Canvas.h"
+#include "tools/assets/Draw.h"
+#include "tools/assets/Painters.h"
+#include "tools/assets/PuzzleLayout.h"
+
+namespace assets::paint {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void outlined(cairo_t* cr, const Color& fill, double width = 3) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, fill.shade(-0.6));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void frame(cairo_t* cr, const std::string& name, double w, double h) {
+  const int variant = name == "PopUpPopup.png" ? 1 : leadingNumber(name.substr(10));
+  const Color border = hsv(200 + variant * 37.0, 0.55, 0.85);
+  roundedRect(cr, 4, 8, w - 8, h - 10, 36);
+  setColor(cr, {0, 0, 0, 0.3});
+  cairo_fill(cr);
+  roundedRect(cr, 4, 4, w - 8, h - 10, 36);
+  outlined(cr, border, 4);
+  if (name == "PopUpPopup5.png") {  // the wire puzzle's switchboard
+    roundedRect(cr, 26, 26, w - 52, h - 56, 22);
+    outlined(cr, {0.25, 0.28, 0.33, 1}, 3);
+    for (int i = 0; i < 6; ++i) {
+      cairo_arc(cr, 60, 80 + i * 85.0, 9, 0, 2 * kPi);
+      cairo_arc(cr, w - 60, 80 + i * 85.0, 9, 0, 2 * kPi);
+      outlined(cr, {0.7, 0.7, 0.72, 1}, 2);
+    }
+  } else {
+    roundedRect(cr, 26, 26, w - 52, h - 56, 22);
+    outlined(cr, {0.98, 0.96, 0.9, 1}, 2);
+  }
+  smallPrintAt(cr, name, w / 2, h - 10);
+}
+
+void panel(cairo_t* cr, const std::string& name, double w, double h) {
+  const Color wood = name == "PopUpPanel.png" ? Color{0.75, 0.55, 0.33, 1}
+                                              : hsv(20 + leadingNumber(name.substr(10)) * 50.0,
+                                                    0.45, 0.8);
+  roundedRect(cr, 3, 3, w - 6, h - 6, 28);
+  outlined(cr, wood, 4);
+  roundedRect(cr, 18, 16, w - 36, h - 32, 18);
+  outlined(cr, wood.shade(0.35), 2);
+  smallPrintAt(cr, name, w / 2, h - 4);
+}
+
+// The painted picture of a puzzle; every piece is cut from it.
+void scene(cairo_t* cr, int code, double w, double h) {
+  Random rng(static_cast<std::uint64_t>(code) * 15485863u);
+  const double hue = code * 29.0;
+  fillVerticalGradient(cr, 0, 0, w, h * 0.62, hsv(hue + 190, 0.45, 1), hsv(hue + 190, 0.2, 1));
+  fillVerticalGradient(cr, 0, h * 0.62, w, h * 0.38, hsv(hue + 100, 0.6, 0.8),
+                       hsv(hue + 100, 0.65, 0.6));
+  cairo_arc(cr, w * 0.82, h * 0.18, std::min(w, h) * 0.1, 0, 2 * kPi);
+  setColor(cr, {1, 0.85, 0.2, 1});
+  cairo_fill(cr);
+  // A rainbow and balloons fill the sky, so that every piece shows something of its own.
+  for (int band = 0; band < 6; ++band) {
+    cairo_arc(cr, w * 0.35, h * 0.75, w * (0.42 - band * 0.035), kPi, 2 * kPi);
+    setColor(cr, hsv(band * 50.0, 0.7, 1, 0.8));
+    cairo_set_line_width(cr, w * 0.035);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const double x = w * (0.06 + 0.11 * i), y = h * rng.range(0.1, 0.4);
+    setColor(cr, {0.3, 0.3, 0.3, 0.8});
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x, y + h * 0.06);
+    cairo_line_to(cr, x + 4, y + h * 0.16);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 0.8, 1);
+    cairo_arc(cr, 0, 0, h * 0.06, 0, 2 * kPi);
+    cairo_restore(cr);
+    outlined(cr, hsv(i * 40.0 + code * 11, 0.7, 0.95), 1.5);
+  }
+  for (int i = 0; i < 5; ++i) {  // a row of houses and trees
+    const double x = w * (0.08 + 0.19 * i), y = h * 0.62;
+    if (i % 2 == 0) {
+      cairo_rectangle(cr, x, y - h * 0.2, w * 0.13, h * 0.2);
+      outlined(cr, hsv(hue + i * 60, 0.55, 0.95), 2);
+      cairo_move_to(cr, x - 6, y - h * 0.2);
+      cairo_line_to(cr, x + w * 0.065, y - h * 0.32);
+      cairo_line_to(cr, x + w * 0.13 + 6, y - h * 0.2);
+      cairo_close_path(cr);
+      outlined(cr, {0.8, 0.25, 0.2, 1}, 2);
+    } else {
+      cairo_rectangle(cr, x + w * 0.05, y - h * 0.12, w * 0.03, h * 0.12);
+      outlined(cr, {0.5, 0.32, 0.15, 1}, 2);
+      cairo_arc(cr, x + w * 0.065, y - h * 0.18, w * 0.06, 0, 2 * kPi);
+      outlined(cr, hsv(115, 0.6, 0.65), 2);
+    }
+  }
+  for (int i = 0; i < 30; ++i) {  // flowers on the grass
+    const double x = rng.range(0.03, 0.97) * w, y = rng.range(0.66, 0.97) * h;
+    starPath(cr, x, y, 9, 4, 5);
+    setColor(cr, hsv(rng.range(0, 360), 0.6, 1));
+    cairo_fill(cr);
+  }
+  // a big number across the pieces, so a misplaced piece shows at once
+  centredText(cr, std::to_string(code), w / 2, h * 0.45, std::min(w, h) * 0.55,
+              {1, 1, 1, 0.85}, hsv(hue, 0.7, 0.5), 5);
+  cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+  setColor(cr, {0.3, 0.2, 0.1, 1});
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+SurfacePtr sceneSurface(const PuzzleLayout& puzzle) {
+  const Asset* base = findAsset(puzzle.base);
+  if (!base) throw std::logic_error("puzzle base missing from the catalogue");
+  Canvas canvas(base->size.width, base->size.height);
+  scene(canvas.cr(), puzzle.code, base->size.width, base->size.height);
+  cairo_surface_flush(canvas.surface());
+  return SurfacePtr(cairo_surface_reference(canvas.surface()));
+}
+
+// Draws the part of the puzzle's scene that lies under a piece of size (w, h) at (dx, dy).
+void cut(cairo_t* cr, cairo_surface_t* sceneImage, double dx, double dy, double w, double h) {
+  const double bw = cairo_image_surface_get_width(sceneImage);
+  const double bh = cairo_image_surface_get_height(sceneImage);
+  const double left = bw / 2 + dx - w / 2;
+  const double top = bh / 2 - dy - h / 2;
+  cairo_set_source_surface(cr, sceneImage, -left, -top);
+  cairo_paint(cr);
+}
+
+void piecePicture(cairo_t* cr, const PuzzleLayout& puzzle, double dx, double dy, double rotation,
+                  double w, double h, bool finished) {
+  SurfacePtr image = sceneSurface(puzzle);
+  cairo_save(cr);
+  roundedRect(cr, 1, 1, w - 2, h - 2, 10);
+  cairo_clip(cr);
+  if (rotation != 0) {
+    // The game turns this picture by `rotation`; turn the content the other way so it fits.
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -rotation * kPi / 180);
+    cairo_translate(cr, -h / 2, -w / 2);
+    cut(cr, image.get(), dx, dy, h, w);
+  } else {
+    cut(cr, image.get(), dx, dy, w, h);
+  }
+  cairo_restore(cr);
+  roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+  setColor(cr, finished ? Color{1, 0.8, 0.1, 1} : Color{1, 1, 1, 0.9});
+  cairo_set_line_width(cr, finished ? 5 : 2.5);
+  cairo_stroke(cr);
+}
+
+void trayCard(cairo_t* cr, const PuzzleLayout& puzzle, const PieceLayout& piece, double w,
+              double h) {
+  const Asset* placed = findAsset(piece.placed);
+  if (!placed) throw std::logic_error("puzzle piece missing from the catalogue");
+  roundedRect(cr, 2, 2, w - 4, h - 4, 12);
+  outlined(cr, {1, 1, 1, 1}, 3);
+  const double pw = placed->size.width, ph = placed->size.height;
+  const double scale = std::min((w - 12) / pw, (h - 12) / ph);
+  cairo_save(cr);
+  cairo_translate(cr, (w - pw * scale) / 2, (h - ph * scale) / 2);
+  cairo_scale(cr, scale, scale);
+  piecePicture(cr, puzzle, piece.dx, piece.dy, 0, pw, ph, false);
+  cairo_restore(cr);
+}
+
+void base(cairo_t* cr, const PuzzleLayout& puzzle, const std::string& name, double w, double h) {
+  SurfacePtr image = sceneSurface(puzzle);
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_paint(cr);
+  if (puzzle.style == PuzzleStyle::Picture) {
+    // Holes where the pieces and the fixed tiles go; pictures laid beneath show through.
+    auto hole = [&](std::string_view pieceName, double dx, double dy) {
+      const Asset* a = findAsset(pieceName);
+      if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
+      const double pw = a->size.width, ph = a->size.height;
+      roundedRect(cr, w / 2 + dx - pw / 2, h / 2 - dy - ph / 2, pw, ph, 10);
+      cairo_save(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_fill_preserve(cr);
+      cairo_restore(cr);
+      const double dash[] = {8, 6};
+      cairo_set_dash(cr, dash, 2, 0);
+      setColor(cr, {1, 1, 1, 0.9});
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+    };
+    for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy);
+    for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy);
+  }
+  smallPrintAt(cr, name, w / 2, h - 6);
+}
+
+void bookshelf(cairo_t* cr, const std::string& name, double w, double h) {
+  const Color wood = {0.62, 0.42, 0.25, 1};
+  roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+  outlined(cr, wood, 4);
+  cairo_rectangle(cr, 20, 20, w - 40, h - 40);
+  setColor(cr, wood.shade(-0.35));
+  cairo_fill(cr);
+  // boards under the two rows of books (y up: rows at +65 and -95 from the centre)
+  for (double rowCentre : {65.0, -95.0}) {
+    const double boardTop = h / 2 - rowCentre + 48;
+    cairo_rectangle(cr, 10, boardTop, w - 20, 14);
+    outlined(cr, wood.shade(0.15), 2);
+  }
+  smallPrintAt(cr, name, w / 2, h - 4);
+}
+
+void book(cairo_t* cr, const std::string& name, double w, double h) {
+  const Color c = hsv(static_cast<double>(hashName(name) % 360), 0.65, 0.85);
+  roundedRect(cr, 3, 3, w - 6, h - 6, 6);
+  outlined(cr, c, 3);
+  cairo_rectangle(cr, 3, h * 0.18, w - 6, 8);
+  cairo_rectangle(cr, 3, h * 0.78, w - 6, 8);
+  setColor(cr, {1, 0.85, 0.3, 1});
+  cairo_fill(cr);
+  // the book's own mark: the two digits of its file name
+  const std::string mark = name.substr(0, 1) + name.substr(12, name.find('.') - 12);
+  centredText(cr, mark, w / 2, h / 2, mark.size() > 2 ? 17 : 22, {1, 1, 1, 1}, c.shade(-0.6), 1.5);
+}
+
+// --- wire puzzle -----------------------------------------------------------------------------
+
+struct WireEndPlace {
+  double x, y;
+  int pair;  // 0..3: wires 11..14
+};
+constexpr WireEndPlace kEnds[9] = {{0, 0, 0},     {310, 631, 0}, {311, 532, 1},
+                                   {311, 417, 2}, {311, 307, 3}, {716, 662, 1},
+                                   {717, 549, 3}, {716, 435, 0}, {718, 311, 2}};
+struct JoinedPlace {
+  double x, y;
+  int left, right;
+};
+constexpr JoinedPlace kJoined[4] = {{514, 567, 1, 7}, {513, 594, 2, 5}, {514, 384, 3, 8},
+                                    {514, 435, 4, 6}};
+constexpr Color kPairColor[4] = {{0.54, 0.85, 0.196, 1}, {1, 0.38, 0.211, 1},
+                                 {0, 0.6, 0.94, 1},       {1, 0.22, 0.29, 1}};
+
+void cable(cairo_t* cr, double x1, double y1, double x2, double y2, const Color& c, bool curve) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_move_to(cr, x1, y1);
+    if (curve) {
+      cairo_curve_to(cr, (x1 + x2) / 2, y1, (x1 + x2) / 2, y2, x2, y2);
+    } else {
+      cairo_line_to(cr, x2, y2);
+    }
+    setColor(cr, pass == 0 ? c.shade(-0.55) : c);
+    cairo_set_line_width(cr, pass == 0 ? 16 : 10);
+    cairo_stroke(cr);
+  }
+}
+
+// A loose end: a terminal at the frame's edge and a plug pointing to the middle, in its pair's
+// colour so the player can tell which ends belong together.
+void wireEnd(cairo_t* cr, int end, double w, double h) {
+  const bool left = end <= 4;
+  const Color c = kPairColor[kEnds[end].pair];
+  cairo_save(cr);
+  if (!left) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  roundedRect(cr, 2, h / 2 - 18, 26, 36, 6);
+  outlined(cr, {0.3, 0.3, 0.32, 1}, 2);
+  cable(cr, 24, h / 2, 150, h / 2, c, false);
+  roundedRect(cr, 146, h / 2 - 13, 30, 26, 6);
+  outlined(cr, c.shade(-0.2), 2);
+  cairo_rectangle(cr, 176, h / 2 - 9, 18, 5);
+  cairo_rectangle(cr, 176, h / 2 + 4, 18, 5);
+  outlined(cr, {0.85, 0.75, 0.3, 1}, 1);
+  cairo_restore(cr);
+}
+
+// A joined wire runs from the terminal of its left end to the terminal of its right end; the
+// picture is placed by the game at its centre, so the curve lands on the ends' terminals.
+void joinedWire(cairo_t* cr, int wire, double w, double h) {
+  const JoinedPlace& j = kJoined[wire - 11];
+  const WireEndPlace& l = kEnds[j.left];
+  const WireEndPlace& r = kEnds[j.right];
+  auto localX = [&](double x) { return x - (j.x - w / 2); };
+  auto localY = [&](double y) { return (j.y + h / 2) - y; };
+  const Color c = kPairColor[l.pair];
+  cable(cr, localX(l.x - 85), localY(l.y), localX(r.x + 85), localY(r.y), c, true);
+  const double mx = (localX(l.x - 85) + localX(r.x + 85)) / 2;
+  const double my = (localY(l.y) + localY(r.y)) / 2;
+  cairo_arc(cr, mx, my, 14, 0, 2 * kPi);
+  outlined(cr, {1, 0.95, 0.4, 1}, 2);
+}
+
+}  // namespace
+
+void puzzle(cairo_t* cr, const Asset& asset) {
+  const std::string& n = asset.name;
+  const double w = asset.size.width, h = asset.size.height;
+  switch (asset.family) {
+    case Family::PopupFrame:
+      frame(cr, n, w, h);
+      return;
+    case Family::PopupPanel:
+      panel(cr, n, w, h);
+      return;
+    case Family::WireEnd:
+      wireEnd(cr, std::stoi(n.substr(6)), w, h);
+      return;
+    case Family::JoinedWire:
+      joinedWire(cr, std::stoi(n.substr(6)), w, h);
+      return;
+    default:
+      break;
+  }
+  const PuzzlePart part = findPuzzlePart(n);
+  if (!part.puzzle) throw std::logic_error(n + " is not part of any puzzle layout");
+  const PuzzleLayout& layout = *part.puzzle;
+  if (layout.style == PuzzleStyle::Bookshelf) {
+    if (asset.family == Family::PuzzleBase) {
+      bookshelf(cr, n, w, h);
+    } else {
+      book(cr, n, w, h);
+    }
+    return;
+  }
+  switch (asset.family) {
+    case Family::PuzzleBase:
+      base(cr, layout, n, w, h);
+      break;
+    case Family::PuzzleTrayPiece:
+      trayCard(cr, layout, *part.piece, w, h);
+      break;
+    case Family::PuzzleExtra:
+      // code 17's finished centre wears a gold rim; the other fixed tiles look like pieces
+      piecePicture(cr, layout, part.extra->dx, part.extra->dy, 0, w, h, layout.code == 17);
+      break;
+    default:
+      piecePicture(cr, layout, part.piece->dx, part.piece->dy, part.piece->rotation, w, h, false);
+      break;
+  }
+}
+
+}  // namespace assets::paint

@@ -1,0 +1,485 @@
+// The scrubbing popups: objects and their two dirt layers, the screen-sized layers of the
+// toilet, bath, kitchen and aeroplane scenes (drawn where the game's check points lie, so they
+// line up when placed at (512, 384)), germs, paint spots, the flush, drops and plates.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/assets/Draw.h"
+#include "tools/assets/Painters.h"
+
+namespace assets::paint {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void outlined(cairo_t* cr, const Color& fill, double width = 3) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, fill.shade(-0.6));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// Design point (y up) to picture point for screen-sized layers.
+double sy(double designY) { return 768 - designY; }
+
+// Blobs spread over a design-space rectangle: the dirt of one stage covers its check points.
+void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double y1,
+               const Color& c, int count, double size) {
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.range(x0, x1), y = sy(rng.range(y0, y1));
+    blobPath(cr, rng, x, y, size * rng.range(0.7, 1.3), size * rng.range(0.5, 1.0), 0.35);
+    setColor(cr, c.shade(rng.range(-0.2, 0.15)).withAlpha(c.a * rng.range(0.7, 1.0)));
+    cairo_fill(cr);
+  }
+}
+
+void object(cairo_t* cr, const std::string& name, double w, double h) {
+  Random rng(name);
+  const int code = leadingNumber(name);
+  const Color c = hsv(code * 23.0 + (name.find("Puzzel6") != std::string::npos ? 180 : 0), 0.4,
+                      0.85);
+  if (name == "51Pbg1.png") {  // a door frame on the left edge
+    roundedRect(cr, 10, 4, w - 20, h - 8, 10);
+    outlined(cr, {0.7, 0.5, 0.3, 1});
+    roundedRect(cr, 40, 40, w - 80, h - 80, 8);
+    outlined(cr, {0.85, 0.65, 0.42, 1});
+  } else if (name == "80Pbg1.png") {  // bus panel: metal with rivets
+    roundedRect(cr, 4, 4, w - 8, h - 8, 16);
+    fillVerticalGradient(cr, 4, 4, w - 8, h - 8, {0.95, 0.8, 0.2, 1}, {0.85, 0.65, 0.1, 1});
+    roundedRect(cr, 4, 4, w - 8, h - 8, 16);
+    setColor(cr, {0.4, 0.3, 0.1, 1});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double x = 24; x < w - 10; x += 40) {
+      cairo_arc(cr, x, 22, 5, 0, 2 * kPi);
+      cairo_arc(cr, x, h - 22, 5, 0, 2 * kPi);
+      outlined(cr, {0.7, 0.7, 0.72, 1}, 1.5);
+    }
+  } else if (name == "14Puzzel0.png") {  // a television screen
+    roundedRect(cr, 4, 4, w - 8, h - 8, 18);
+    outlined(cr, {0.2, 0.2, 0.24, 1});
+    fillVerticalGradient(cr, 24, 24, w - 48, h - 48, {0.3, 0.55, 0.9, 1}, {0.15, 0.3, 0.6, 1});
+  } else if (name == "14Puzzel6.png") {  // and its stand
+    roundedRect(cr, 4, 20, w - 8, h - 24, 12);
+    outlined(cr, {0.45, 0.3, 0.2, 1});
+    cairo_rectangle(cr, w / 2 - 20, 0, 40, 24);
+    outlined(cr, {0.3, 0.3, 0.34, 1});
+  } else {  // a close-up surface: wood, tiles or panels, one colour per code
+    roundedRect(cr, 4, 4, w - 8, h - 8, 20);
+    outlined(cr, c);
+    setColor(cr, c.shade(-0.15));
+    cairo_set_line_width(cr, 3);
+    const bool tiled = code % 2 == 0;
+    for (double x = 4 + (tiled ? 60 : 30); x < w - 8; x += tiled ? 60 : 30) {
+      cairo_move_to(cr, x, 8);
+      cairo_line_to(cr, x, h - 8);
+    }
+    if (tiled) {
+      for (double y = 64; y < h - 8; y += 60) {
+        cairo_move_to(cr, 8, y);
+        cairo_line_to(cr, w - 8, y);
+      }
+    }
+    cairo_stroke(cr);
+  }
+  smallPrint(cr, name, w, h);
+}
+
+void crack(cairo_t* cr, const std::string& name, double w, double h) {
+  Random rng(name);
+  const bool rust = name == "80Pcrack1.png";
+  const bool dust = name == "76Pdust1.png";
+  const bool food = name == "93KitchenDirt.png" || name.rfind("91Pdirt", 0) == 0;
+  const Color stain = rust   ? Color{0.75, 0.35, 0.1, 0.9}
+                      : dust ? Color{0.6, 0.6, 0.58, 0.85}
+                      : food ? Color{0.55, 0.4, 0.15, 0.85}
+                             : Color{0.42, 0.3, 0.2, 0.85};
+  if (food && name == "93KitchenDirt.png") {
+    // food left on the plate: stays inside the plate's round shape
+    for (int i = 0; i < 9; ++i) {
+      const double a = rng.range(0, 2 * kPi), r = rng.range(0, w * 0.32);
+      blobPath(cr, rng, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a), w * 0.12, h * 0.09, 0.4);
+      setColor(cr, hsv(rng.range(10, 45), 0.7, rng.range(0.45, 0.7), 0.9));
+      cairo_fill(cr);
+    }
+    return;
+  }
+  const int blobs = std::max(4, static_cast<int>(w * h / 3500));
+  for (int i = 0; i < blobs; ++i) {
+    blobPath(cr, rng, rng.range(0.2, 0.8) * w, rng.range(0.2, 0.8) * h, w * rng.range(0.12, 0.22),
+             h * rng.range(0.12, 0.22), 0.35);
+    setColor(cr, stain.shade(rng.range(-0.2, 0.15)));
+    cairo_fill(cr);
+  }
+  if (!dust) {  // the crack itself: a jagged dark line across the stain
+    setColor(cr, {0.12, 0.08, 0.04, 0.95});
+    cairo_set_line_width(cr, std::max(2.0, std::min(w, h) * 0.035));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    double x = w * 0.1, y = h * rng.range(0.35, 0.65);
+    cairo_move_to(cr, x, y);
+    while (x < w * 0.9) {
+      x += w * rng.range(0.06, 0.12);
+      y = std::clamp(y + h * rng.range(-0.15, 0.15), h * 0.2, h * 0.8);
+      cairo_line_to(cr, x, y);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+void gum(cairo_t* cr, const std::string& name, double w, double h) {
+  Random rng(name);
+  const bool water = name == "76Pwater.png";
+  const bool chewing = name.size() > 3 && name.compare(2, 4, "Pgum") == 0 && name[0] == '5';
+  const Color c = water      ? Color{0.5, 0.75, 1, 0.75}
+                  : chewing ? Color{1, 0.5, 0.75, 0.95}
+                            : hsv(static_cast<double>(leadingNumber(name)) * 47, 0.55, 0.75, 0.9);
+  const int blobs = std::max(3, static_cast<int>(w * h / 5000));
+  for (int i = 0; i < blobs; ++i) {
+    blobPath(cr, rng, rng.range(0.25, 0.75) * w, rng.range(0.25, 0.75) * h, w * rng.range(0.14, 0.24),
+             h * rng.range(0.14, 0.24), 0.25);
+    setColor(cr, c.shade(rng.range(-0.1, 0.2)));
+    cairo_fill_preserve(cr);
+    setColor(cr, c.shade(-0.4).withAlpha(0.8));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < blobs; ++i) {  // glossy highlights make it look sticky
+    cairo_arc(cr, rng.range(0.3, 0.7) * w, rng.range(0.3, 0.6) * h, std::min(w, h) * 0.04, 0,
+              2 * kPi);
+    setColor(cr, {1, 1, 1, 0.7});
+    cairo_fill(cr);
+  }
+}
+
+void toilet(cairo_t* cr) {
+  const Color white = {0.97, 0.97, 0.99, 1};
+  cairo_rectangle(cr, 445, sy(500), 90, 50);  // the neck that joins tank and bowl
+  outlined(cr, white);
+  roundedRect(cr, 360, sy(640), 260, 150, 20);  // tank
+  outlined(cr, white);
+  roundedRect(cr, 450, sy(655), 80, 20, 8);
+  outlined(cr, {0.75, 0.78, 0.82, 1}, 2);
+  cairo_save(cr);  // seat and bowl
+  cairo_translate(cr, 488, sy(300));
+  cairo_scale(cr, 250, 160);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  outlined(cr, white);
+  cairo_save(cr);
+  cairo_translate(cr, 488, sy(300));
+  cairo_scale(cr, 190, 115);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  outlined(cr, {0.75, 0.88, 0.98, 1}, 2);
+  cairo_move_to(cr, 380, sy(170));
+  cairo_line_to(cr, 596, sy(170));
+  cairo_line_to(cr, 570, sy(70));
+  cairo_line_to(cr, 406, sy(70));
+  cairo_close_path(cr);
+  outlined(cr, white);
+}
+
+void bath(cairo_t* cr) {
+  const Color white = {0.98, 0.98, 1, 1};
+  roundedRect(cr, 70, sy(600), 880, 60, 30);  // rim
+  outlined(cr, white);
+  cairo_move_to(cr, 90, sy(560));
+  cairo_line_to(cr, 930, sy(560));
+  cairo_curve_to(cr, 920, sy(260), 850, sy(200), 760, sy(200));
+  cairo_line_to(cr, 260, sy(200));
+  cairo_curve_to(cr, 170, sy(200), 100, sy(260), 90, sy(560));
+  cairo_close_path(cr);
+  outlined(cr, white);
+  for (double x : {220.0, 800.0}) {
+    roundedRect(cr, x - 25, sy(205), 50, 60, 12);
+    outlined(cr, {0.85, 0.7, 0.3, 1});
+  }
+}
+
+void kitchenLayer(cairo_t* cr, const std::string& name) {
+  if (name == "93KitchenSink.png") {  // counter and basin round the plate at (308, 312)
+    roundedRect(cr, 40, sy(470), 560, 360, 20);
+    outlined(cr, {0.85, 0.86, 0.9, 1});
+    roundedRect(cr, 120, sy(430), 380, 270, 40);
+    outlined(cr, {0.65, 0.68, 0.74, 1});
+  } else if (name == "93KitchenTap.png") {
+    roundedRect(cr, 290, sy(560), 36, 140, 12);
+    outlined(cr, {0.78, 0.8, 0.85, 1});
+    cairo_set_line_width(cr, 26);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, {0.78, 0.8, 0.85, 1});
+    cairo_arc_negative(cr, 360, sy(530), 52, kPi, kPi * 0.05);
+    cairo_stroke(cr);
+  } else if (name == "93KitchenBasket.png") {  // the dish rack behind the washed plates
+    roundedRect(cr, 660, sy(430), 280, 200, 16);
+    outlined(cr, {0.55, 0.75, 0.95, 0.9});
+  } else {  // 93KitchenBasket1.png: the rack's front bars, drawn over the plates
+    setColor(cr, {0.25, 0.45, 0.75, 1});
+    cairo_set_line_width(cr, 10);
+    for (double x = 680; x <= 920; x += 40) {
+      cairo_move_to(cr, x, sy(330));
+      cairo_line_to(cr, x, sy(240));
+    }
+    cairo_move_to(cr, 660, sy(240));
+    cairo_line_to(cr, 940, sy(240));
+    cairo_stroke(cr);
+  }
+}
+
+// The aeroplane of code 84, nose to the left, spread over the area of its check points.
+void planeLayer(cairo_t* cr, const std::string& name) {
+  if (name == "5BgItem1.png") {  // fuselage and tail, over most of the washed area
+    cairo_move_to(cr, 200, sy(390));
+    cairo_curve_to(cr, 205, sy(500), 300, sy(518), 420, sy(518));
+    cairo_line_to(cr, 820, sy(505));
+    cairo_line_to(cr, 900, sy(640));
+    cairo_line_to(cr, 960, sy(640));
+    cairo_line_to(cr, 940, sy(300));
+    cairo_line_to(cr, 420, sy(268));
+    cairo_curve_to(cr, 300, sy(268), 205, sy(280), 200, sy(390));
+    outlined(cr, {0.96, 0.97, 1, 1});
+    for (double x = 330; x < 800; x += 48) {
+      roundedRect(cr, x, sy(470), 26, 32, 8);
+      outlined(cr, {0.35, 0.6, 0.9, 1}, 2);
+    }
+    cairo_move_to(cr, 206, sy(400));
+    cairo_curve_to(cr, 225, sy(470), 265, sy(480), 300, sy(478));
+    cairo_line_to(cr, 300, sy(400));
+    cairo_close_path(cr);
+    outlined(cr, {0.35, 0.6, 0.9, 1}, 2);
+  } else {  // 5BgItem2.png: both wings, the engine and the stripe
+    cairo_move_to(cr, 600, sy(505));
+    cairo_line_to(cr, 690, sy(505));
+    cairo_line_to(cr, 650, sy(600));
+    cairo_line_to(cr, 615, sy(600));
+    cairo_close_path(cr);
+    outlined(cr, {0.75, 0.2, 0.2, 1});
+    cairo_rectangle(cr, 300, sy(392), 640, 20);
+    setColor(cr, {0.85, 0.25, 0.25, 1});
+    cairo_fill(cr);
+    cairo_move_to(cr, 470, sy(330));
+    cairo_line_to(cr, 720, sy(330));
+    cairo_line_to(cr, 590, sy(165));
+    cairo_line_to(cr, 490, sy(165));
+    cairo_close_path(cr);
+    outlined(cr, {0.85, 0.25, 0.25, 1});
+    roundedRect(cr, 520, sy(270), 120, 54, 24);
+    outlined(cr, {0.7, 0.72, 0.76, 1});
+  }
+}
+
+void planeDirt(cairo_t* cr, const std::string& name) {
+  Random rng(name);
+  const int n = leadingNumber(name.substr(7));  // 5BgItem<n>.png
+  if (n == 10) {  // soap foam over the whole plane (first tool)
+    for (int i = 0; i < 110; ++i) {
+      const double x = rng.range(237, 865), y = sy(rng.range(168, 616));
+      const double r = rng.range(10, 26);
+      cairo_arc(cr, x, y, r, 0, 2 * kPi);
+      setColor(cr, {1, 1, 1, 0.85});
+      cairo_fill_preserve(cr);
+      setColor(cr, {0.75, 0.85, 1, 0.9});
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  } else if (n == 11) {  // grime streaks (fourth tool)
+    dirtField(cr, rng, 369, 179, 879, 593, {0.3, 0.28, 0.25, 0.7}, 40, 34);
+  } else if (n == 12) {  // mud splashes low on the plane
+    dirtField(cr, rng, 237, 168, 865, 420, {0.45, 0.3, 0.12, 0.85}, 30, 30);
+  } else {  // 5 to 9: rust patches (the welder's layer), each in its own part of the area
+    const double x0 = 184 + (n - 5) * 87.0;
+    dirtField(cr, rng, x0, 234, x0 + 87, 594, {0.72, 0.33, 0.1, 0.9}, 9, 26);
+  }
+}
+
+void sceneDirt(cairo_t* cr, const std::string& name) {
+  Random rng(name);
+  if (name == "91Pdirt1.png") {
+    dirtField(cr, rng, 239, 115, 733, 600, {0.45, 0.35, 0.15, 0.8}, 60, 34);
+  } else if (name == "91Pdirt2.png") {
+    dirtField(cr, rng, 238, 168, 703, 617, {0.85, 0.8, 0.4, 0.75}, 40, 34);
+  } else if (name == "92Pdirt1.png") {
+    dirtField(cr, rng, 107, 240, 901, 603, {0.5, 0.42, 0.3, 0.75}, 70, 38);
+  } else if (name == "92Pdirt2.png") {
+    dirtField(cr, rng, 64, 246, 868, 521, {0.8, 0.78, 0.55, 0.75}, 50, 36);
+  } else if (name == "92Pdirt3.png") {
+    dirtField(cr, rng, 199, 235, 843, 601, {0.55, 0.6, 0.45, 0.75}, 55, 34);
+  } else {
+    planeDirt(cr, name);
+  }
+}
+
+void germ(cairo_t* cr, const std::string& name, double w, double h, bool sprayed) {
+  Random rng(name.substr(0, 7) + name.substr(name.size() - 5));  // germ 1 and germ 11 share looks
+  const Color body = sprayed ? Color{0.8, 0.85, 0.8, 0.7} : hsv(rng.range(80, 150), 0.7, 0.75);
+  const double cx = w / 2, cy = h / 2;
+  for (int i = 0; i < 8; ++i) {  // spikes
+    const double a = 2 * kPi * i / 8;
+    cairo_move_to(cr, cx + 0.3 * w * std::cos(a), cy + 0.3 * h * std::sin(a));
+    cairo_line_to(cr, cx + 0.47 * w * std::cos(a), cy + 0.47 * h * std::sin(a));
+  }
+  setColor(cr, body.shade(-0.4));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  blobPath(cr, rng, cx, cy, w * 0.34, h * 0.32, 0.15);
+  outlined(cr, body, 3);
+  for (int i = 0; i < 2; ++i) {
+    const double ex = cx + (i == 0 ? -0.12 : 0.12) * w, ey = cy - 0.05 * h;
+    if (sprayed) {  // knocked out: crossed eyes
+      setColor(cr, {0.2, 0.2, 0.2, 1});
+      cairo_set_line_width(cr, 3);
+      cairo_move_to(cr, ex - 6, ey - 6);
+      cairo_line_to(cr, ex + 6, ey + 6);
+      cairo_move_to(cr, ex + 6, ey - 6);
+      cairo_line_to(cr, ex - 6, ey + 6);
+      cairo_stroke(cr);
+    } else {
+      cairo_arc(cr, ex, ey, 9, 0, 2 * kPi);
+      setColor(cr, {1, 1, 1, 1});
+      cairo_fill(cr);
+      cairo_arc(cr, ex + 2, ey + 1, 4, 0, 2 * kPi);
+      setColor(cr, {0, 0, 0, 1});
+      cairo_fill(cr);
+    }
+  }
+  if (sprayed) {
+    for (int i = 0; i < 5; ++i) {
+      cairo_arc(cr, rng.range(0.2, 0.8) * w, rng.range(0.2, 0.8) * h, rng.range(4, 8), 0, 2 * kPi);
+      setColor(cr, {0.7, 0.9, 1, 0.8});
+      cairo_fill(cr);
+    }
+  }
+}
+
+void wheel(cairo_t* cr, double w, double h, bool broken) {
+  roundedRect(cr, w / 2 - 12, 4, 24, h * 0.4, 6);  // the leg
+  outlined(cr, {0.6, 0.62, 0.66, 1});
+  const double cx = w / 2, cy = h * 0.62, r = h * 0.34;
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  outlined(cr, {0.15, 0.15, 0.17, 1});
+  cairo_arc(cr, cx, cy, r * 0.5, 0, 2 * kPi);
+  outlined(cr, broken ? Color{0.55, 0.5, 0.45, 1} : Color{0.85, 0.87, 0.9, 1});
+  if (broken) {
+    setColor(cr, {0.95, 0.2, 0.15, 1});
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, cx - r * 0.8, cy - r * 0.6);
+    cairo_line_to(cr, cx - r * 0.1, cy + r * 0.1);
+    cairo_line_to(cr, cx + r * 0.3, cy - r * 0.2);
+    cairo_line_to(cr, cx + r * 0.8, cy + r * 0.5);
+    cairo_stroke(cr);
+  } else {
+    Random rng(static_cast<std::uint64_t>(w));
+    sparkles(cr, rng, w, h, 3);
+  }
+}
+
+void flush(cairo_t* cr, const std::string& name, double w, double h) {
+  const double turn = (leadingNumber(name.substr(7)) - 1) * 2.1;  // 91flush<n>.png
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_scale(cr, 1, h / w);
+  for (int arm = 0; arm < 3; ++arm) {
+    cairo_new_path(cr);
+    for (double t = 0; t < 1; t += 0.02) {
+      const double a = turn + arm * 2 * kPi / 3 + t * 4;
+      const double r = w * 0.45 * t;
+      cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    setColor(cr, {0.35, 0.65, 1, 0.85});
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void scene(cairo_t* cr, const Asset& asset) {
+  const std::string& n = asset.name;
+  const double w = asset.size.width, h = asset.size.height;
+  switch (asset.family) {
+    case Family::ScrubObject:
+      object(cr, n, w, h);
+      break;
+    case Family::ScrubDirt:
+      crack(cr, n, w, h);
+      break;
+    case Family::ScrubGum:
+      gum(cr, n, w, h);
+      break;
+    case Family::SceneLayer:
+      if (n == "91PToilet.png") {
+        toilet(cr);
+      } else if (n == "92PBath.png") {
+        bath(cr);
+      } else if (n.rfind("93Kitchen", 0) == 0) {
+        kitchenLayer(cr, n);
+      } else {
+        planeLayer(cr, n);
+      }
+      smallPrintAt(cr, n, 512, 760 - 14.0 * static_cast<double>(hashName(n) % 5));
+      break;
+    case Family::SceneDirt:
+      sceneDirt(cr, n);
+      break;
+    case Family::BrokenPart:
+      wheel(cr, w, h, true);
+      break;
+    case Family::RepairedPart:
+      wheel(cr, w, h, false);
+      break;
+    case Family::Germ:
+      germ(cr, n, w, h, false);
+      break;
+    case Family::SprayedGerm:
+      germ(cr, n, w, h, true);
+      break;
+    case Family::PaintSpot: {
+      Random rng(n);
+      blobPath(cr, rng, w / 2, h / 2, w * 0.42, h * 0.4, 0.3);
+      outlined(cr, hsv(195 + leadingNumber(n.substr(7)) * 9.0, 0.35, 1), 2);
+      break;
+    }
+    case Family::Flush:
+      flush(cr, n, w, h);
+      break;
+    case Family::WaterDrop:  // hangs from its top point, round at the bottom
+      cairo_move_to(cr, w / 2, 2);
+      cairo_curve_to(cr, w / 2 + 4, h * 0.25, w - 3, h * 0.45, w - 3, h * 0.68);
+      cairo_arc(cr, w / 2, h * 0.68, w / 2 - 3, 0, kPi);
+      cairo_curve_to(cr, 3, h * 0.45, w / 2 - 4, h * 0.25, w / 2, 2);
+      outlined(cr, {0.45, 0.72, 1, 0.85}, 2);
+      cairo_arc(cr, w * 0.38, h * 0.66, 4, 0, 2 * kPi);
+      setColor(cr, {1, 1, 1, 0.9});
+      cairo_fill(cr);
+      break;
+    default:  // Plate
+      if (n == "93KitchenPlate.png") {
+        cairo_arc(cr, w / 2, h / 2, w / 2 - 4, 0, 2 * kPi);
+        outlined(cr, {0.97, 0.97, 1, 1});
+        cairo_arc(cr, w / 2, h / 2, w * 0.34, 0, 2 * kPi);
+        setColor(cr, {0.3, 0.5, 0.85, 1});
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+      } else {  // a dirty plate in the stack, seen from the side
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, h / 2);
+        cairo_scale(cr, w / 2 - 3, h / 2 - 3);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        outlined(cr, {0.95, 0.95, 0.97, 1}, 2);
+        Random rng(n);
+        for (int i = 0; i < 4; ++i) {
+          blobPath(cr, rng, rng.range(0.25, 0.75) * w, h * 0.45, 9, 5, 0.3);
+          setColor(cr, {0.55, 0.4, 0.15, 0.9});
+          cairo_fill(cr);
+        }
+      }
+      break;
+  }
+}
+
+}  // namespace assets::paint

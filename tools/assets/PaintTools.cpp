@@ -1,0 +1,335 @@
+// Tools. Each picture puts its working end where the game's anchor point and hit offsets expect
+// it (the brush head of "WebBrush.png" at its top, the nozzle of "PanelTool3.png" top left, ...).
+#include <cmath>
+#include <string>
+
+#include "tools/assets/Draw.h"
+#include "tools/assets/Painters.h"
+
+namespace assets::paint {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void outlined(cairo_t* cr, const Color& fill, double width = 3) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, fill.shade(-0.6));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void stick(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Color& c) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, width + 4);
+  setColor(cr, c.shade(-0.6));
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, width);
+  setColor(cr, c);
+  cairo_move_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+}
+
+void bristles(cairo_t* cr, double cx, double cy, double w, double h, const Color& c, double tilt) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, tilt);
+  roundedRect(cr, -w / 2, -h / 2, w, h * 0.35, 6);
+  outlined(cr, c.shade(-0.2));
+  setColor(cr, c);
+  cairo_set_line_width(cr, 3);
+  for (double x = -w / 2 + 4; x <= w / 2 - 4; x += 6) {
+    cairo_move_to(cr, x, -h / 2 + h * 0.3);
+    cairo_line_to(cr, x * 1.1, h / 2);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void dirtOn(cairo_t* cr, const std::string& name, double cx, double cy, double rx, double ry) {
+  Random rng(name);
+  for (int i = 0; i < 6; ++i) {
+    blobPath(cr, rng, cx + rng.range(-0.5, 0.5) * rx, cy + rng.range(-0.5, 0.5) * ry, rx * 0.45,
+             ry * 0.45, 0.35);
+    setColor(cr, hsv(30, 0.6, rng.range(0.25, 0.4), 0.85));
+    cairo_fill(cr);
+  }
+}
+
+void foam(cairo_t* cr, const std::string& name, double w, double h) {
+  Random rng(name);
+  for (int i = 0; i < 16; ++i) {
+    const double r = rng.range(8, 18);
+    cairo_arc(cr, rng.range(0.15, 0.85) * w, rng.range(0.15, 0.7) * h, r, 0, 2 * kPi);
+    setColor(cr, {1, 1, 1, 0.9});
+    cairo_fill_preserve(cr);
+    setColor(cr, {0.7, 0.85, 1, 0.9});
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+void sprayBottle(cairo_t* cr, double w, double h, double nozzleX, double nozzleY, const Color& c,
+                 bool pressed) {
+  // body below the head, head reaching left to the nozzle
+  roundedRect(cr, w * 0.22, h * 0.34, w * 0.66, h * 0.62, w * 0.12);
+  outlined(cr, c);
+  roundedRect(cr, w * 0.3, h * 0.5, w * 0.5, h * 0.25, 6);
+  outlined(cr, {1, 1, 1, 0.9}, 1.5);
+  roundedRect(cr, nozzleX, nozzleY - 8, w * 0.75 - nozzleX, 24, 6);
+  outlined(cr, {0.9, 0.9, 0.92, 1});
+  cairo_rectangle(cr, w * 0.42, nozzleY + 14, w * 0.28, h * 0.34 - nozzleY - 14);
+  outlined(cr, {0.9, 0.9, 0.92, 1});
+  // trigger
+  cairo_save(cr);
+  cairo_translate(cr, w * 0.4, nozzleY + 22);
+  cairo_rotate(cr, pressed ? 0.45 : 0.15);
+  roundedRect(cr, -8, 0, 12, h * 0.18, 5);
+  outlined(cr, c.shade(-0.2));
+  cairo_restore(cr);
+  if (pressed) {
+    for (int i = 0; i < 5; ++i) {
+      cairo_arc(cr, nozzleX - 2, nozzleY + 4 + (i - 2) * 5, 3, 0, 2 * kPi);
+      setColor(cr, {0.6, 0.85, 1, 0.9});
+      cairo_fill(cr);
+    }
+  }
+}
+
+void sponge(cairo_t* cr, double w, double h, const Color& c) {
+  roundedRect(cr, 6, h * 0.2, w - 12, h * 0.72, 14);
+  outlined(cr, c);
+  roundedRect(cr, 6, h * 0.2, w - 12, h * 0.2, 8);
+  outlined(cr, {0.25, 0.65, 0.3, 1});
+  Random rng(static_cast<std::uint64_t>(w * 31 + h));
+  for (int i = 0; i < 14; ++i) {
+    cairo_arc(cr, rng.range(0.15, 0.85) * w, rng.range(0.5, 0.85) * h, rng.range(2, 4), 0,
+              2 * kPi);
+    setColor(cr, c.shade(-0.3));
+    cairo_fill(cr);
+  }
+}
+
+void torch(cairo_t* cr, double w, double h) {
+  // nozzle tip at (18, 234): the spark of "BusWelding3.png" hangs there and points left
+  cairo_move_to(cr, 12, 226);
+  cairo_line_to(cr, 70, 214);
+  cairo_line_to(cr, 70, 254);
+  cairo_line_to(cr, 12, 242);
+  cairo_close_path(cr);
+  outlined(cr, {0.75, 0.75, 0.78, 1});
+  roundedRect(cr, 62, 190, w - 72, 110, 14);
+  outlined(cr, {0.95, 0.55, 0.1, 1});
+  roundedRect(cr, 80, 300, 48, 150, 12);
+  outlined(cr, {0.25, 0.25, 0.28, 1});
+  cairo_set_line_width(cr, 16);
+  setColor(cr, {0.15, 0.15, 0.18, 1});
+  cairo_move_to(cr, 104, 450);
+  cairo_curve_to(cr, 90, 700, 120, 1000, 104, h);
+  cairo_stroke(cr);
+}
+
+void shower(cairo_t* cr, double h) {
+  // hose down from the handle, the head top left where the water leaves (45, 90)
+  cairo_set_line_width(cr, 18);
+  setColor(cr, {0.7, 0.72, 0.75, 1});
+  cairo_move_to(cr, 170, 250);
+  cairo_curve_to(cr, 260, 500, 120, 900, 220, h);
+  cairo_stroke(cr);
+  stick(cr, 80, 110, 170, 250, 26, {0.85, 0.86, 0.9, 1});
+  cairo_arc(cr, 62, 92, 48, 0, 2 * kPi);
+  outlined(cr, {0.85, 0.86, 0.9, 1});
+  cairo_arc(cr, 62, 92, 34, 0, 2 * kPi);
+  outlined(cr, {0.6, 0.62, 0.66, 1});
+  setColor(cr, {0.2, 0.4, 0.8, 1});
+  for (int i = 0; i < 7; ++i) {
+    const double a = 2 * kPi * i / 7;
+    cairo_arc(cr, 62 + 20 * std::cos(a), 92 + 20 * std::sin(a), 3.5, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+void spark(cairo_t* cr, double w, double h) {
+  // the flame starts at the right edge (the game's anchor (1, 0.5)) and widens to the left
+  cairo_pattern_t* p = cairo_pattern_create_linear(w, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.4, 0.5, 0.8, 1, 0.9);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.4, 1, 0);
+  cairo_move_to(cr, w, h / 2);
+  cairo_curve_to(cr, w * 0.6, h * 0.05, w * 0.2, h * 0.2, 0, h / 2);
+  cairo_curve_to(cr, w * 0.2, h * 0.8, w * 0.6, h * 0.95, w, h / 2);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  Random rng(static_cast<std::uint64_t>(w));
+  for (int i = 0; i < 14; ++i) {
+    starPath(cr, rng.range(0.1, 0.8) * w, rng.range(0.15, 0.85) * h, rng.range(4, 9), 2, 4);
+    setColor(cr, {1, 0.9, 0.3, 0.95});
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+void tool(cairo_t* cr, const Asset& asset) {
+  const std::string& n = asset.name;
+  const double w = asset.size.width, h = asset.size.height;
+  const Color wood = {0.75, 0.52, 0.3, 1};
+  if (asset.family == Family::Spark) {
+    spark(cr, w, h);
+    return;
+  }
+  if (n == "WebBrush.png" || n == "WebBrush1.png") {
+    stick(cr, 27, 395, 77, 90, 12, wood);
+    const double tilt = n == "WebBrush.png" ? -0.3 : 0.3;  // two frames of a wiggle
+    cairo_save(cr);
+    cairo_translate(cr, 77, 50);
+    for (int i = -6; i <= 6; ++i) {
+      cairo_save(cr);
+      cairo_rotate(cr, tilt + i * 0.2);
+      stick(cr, 0, 0, 0, -52, 5, {0.95, 0.35, 0.45, 1});
+      cairo_restore(cr);
+    }
+    cairo_restore(cr);
+  } else if (n == "FloorMop.png" || n == "FloorMop1.png") {
+    if (n == "FloorMop.png") {
+      stick(cr, 174, 45, 105, 225, 12, wood);
+      roundedRect(cr, 55, 215, 100, 22, 8);
+      outlined(cr, {0.3, 0.5, 0.85, 1});
+      cairo_set_line_width(cr, 7);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (double x = 30; x <= 170; x += 12) {
+        setColor(cr, {0.93, 0.93, 0.88, 1});
+        cairo_move_to(cr, 105 + (x - 100) * 0.3, 236);
+        cairo_curve_to(cr, x, 255, x - 6, 275, x + 4, 292);
+        cairo_stroke(cr);
+      }
+    } else {
+      dirtOn(cr, n, 100, 265, 80, 30);
+    }
+  } else if (n == "FloorMop2.png") {  // bucket
+    cairo_move_to(cr, 10, 20);
+    cairo_line_to(cr, w - 10, 20);
+    cairo_line_to(cr, w - 22, h - 4);
+    cairo_line_to(cr, 22, h - 4);
+    cairo_close_path(cr);
+    outlined(cr, {0.25, 0.55, 0.9, 1});
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, 22);
+    cairo_scale(cr, w / 2 - 12, 8);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    outlined(cr, {0.55, 0.8, 1, 1}, 2);
+  } else if (n == "FloorMop3.png") {  // the bucket's wringer and handle, drawn over it
+    cairo_set_line_width(cr, 5);
+    setColor(cr, {0.3, 0.3, 0.32, 1});
+    cairo_arc(cr, w / 2, 40, 42, kPi * 1.05, kPi * 1.95);
+    cairo_stroke(cr);
+    roundedRect(cr, w * 0.3, 14, w * 0.4, 20, 6);
+    outlined(cr, {0.95, 0.8, 0.2, 1});
+  } else if (n == "PanelTool3.png" || n == "PanelTool31.png") {
+    sprayBottle(cr, w, h, 4, 16, {0.2, 0.6, 0.95, 1}, n == "PanelTool31.png");
+  } else if (n == "PanelTool4.png" || n == "PanelTool41.png") {
+    if (n == "PanelTool4.png") {
+      stick(cr, 85, 182, 85, 85, 14, {0.2, 0.6, 0.3, 1});
+      roundedRect(cr, 10, 58, 150, 30, 10);
+      outlined(cr, {0.95, 0.85, 0.25, 1});
+      roundedRect(cr, 14, 84, 142, 10, 4);
+      outlined(cr, {0.2, 0.2, 0.22, 1});
+    } else {
+      dirtOn(cr, n, 85, 76, 70, 20);
+    }
+  } else if (n == "Broom.png" || n == "Broom1.png") {
+    if (n == "Broom.png") {
+      stick(cr, 95, 12, 68, 300, 11, wood);
+      cairo_move_to(cr, 40, 300);
+      cairo_line_to(cr, 92, 300);
+      cairo_line_to(cr, 108, 396);
+      cairo_line_to(cr, 6, 396);
+      cairo_close_path(cr);
+      outlined(cr, {0.95, 0.8, 0.35, 1});
+      setColor(cr, {0.7, 0.55, 0.2, 1});
+      cairo_set_line_width(cr, 2);
+      for (double x = 14; x < 104; x += 9) {
+        cairo_move_to(cr, 45 + (x - 14) * 0.5, 305);
+        cairo_line_to(cr, x, 394);
+      }
+      cairo_stroke(cr);
+      roundedRect(cr, 36, 292, 60, 16, 5);
+      outlined(cr, {0.85, 0.2, 0.2, 1});
+    } else {
+      dirtOn(cr, n, 57, 360, 45, 30);
+    }
+  } else if (n == "SpongeTool.png") {
+    sponge(cr, w, h, {1, 0.85, 0.25, 1});
+  } else if (n == "SpongeToolPurple.png") {
+    sponge(cr, w, h, {0.7, 0.4, 0.9, 1});
+  } else if (n == "SpongeTool1.png") {
+    foam(cr, n, w, h);
+  } else if (n == "AirPlaneShower.png") {
+    shower(cr, h);
+  } else if (n == "80PTool1.png") {
+    torch(cr, w, h);
+  } else if (n == "51PTool1.png" || n == "51PuseTool1.png") {
+    const double s = w / 220;  // the icon is the held scraper, smaller
+    stick(cr, 200 * s, 25 * s, 80 * s, 120 * s, 22 * s, {0.85, 0.25, 0.2, 1});
+    cairo_move_to(cr, 60 * s, 100 * s);
+    cairo_line_to(cr, 110 * s, 145 * s);
+    cairo_line_to(cr, 40 * s, 185 * s);
+    cairo_line_to(cr, 8 * s, 150 * s);
+    cairo_close_path(cr);
+    outlined(cr, {0.8, 0.82, 0.86, 1});
+  } else if (n == "71PTool1.png" || n == "71PuseTool1.png") {
+    const double sx = w / 150, sy = h / 160;
+    stick(cr, 140 * sx, 15 * sy, 75 * sx, 85 * sy, 16 * sx, {0.3, 0.5, 0.9, 1});
+    bristles(cr, 45 * sx, 115 * sy, 70 * sx, 60 * sy, {0.95, 0.6, 0.2, 1}, 0.75);
+  } else if (n == "71PTool2.png" || n == "78PTool1.png") {
+    // spray can, nozzle top left
+    roundedRect(cr, 10, 36, w - 20, h - 40, 10);
+    outlined(cr, n == "71PTool2.png" ? Color{0.95, 0.4, 0.6, 1} : Color{0.6, 0.3, 0.9, 1});
+    roundedRect(cr, 16, 14, w - 32, 24, 6);
+    outlined(cr, {0.85, 0.85, 0.88, 1});
+    roundedRect(cr, 6, 12, 18, 12, 4);
+    outlined(cr, {0.3, 0.3, 0.32, 1}, 2);
+  } else if (n == "77PTool1.png" || n == "79PTool1.png") {
+    sprayBottle(cr, w, h, 14, 16,
+                n == "77PTool1.png" ? Color{0.95, 0.3, 0.25, 1} : Color{0.85, 0.75, 0.65, 1},
+                false);
+  } else if (n == "91Ptool1.png") {  // toilet brush, held at the top, head low
+    stick(cr, 55, 4, 55, 110, 12, {0.3, 0.7, 0.95, 1});
+    cairo_arc(cr, 55, 140, 40, 0, 2 * kPi);
+    outlined(cr, {0.95, 0.95, 0.98, 1});
+    setColor(cr, {0.75, 0.8, 0.9, 1});
+    cairo_set_line_width(cr, 2);
+    for (int i = 0; i < 16; ++i) {
+      const double a = 2 * kPi * i / 16;
+      cairo_move_to(cr, 55, 140);
+      cairo_line_to(cr, 55 + 40 * std::cos(a), 140 + 40 * std::sin(a));
+    }
+    cairo_stroke(cr);
+  } else if (n == "91Ptool2.png") {  // soap scrubber on a stick, working face at the centre
+    stick(cr, 60, 196, 60, 130, 12, {0.3, 0.75, 0.45, 1});
+    roundedRect(cr, 14, 50, 92, 82, 20);
+    outlined(cr, {0.55, 0.85, 1, 1});
+    foam(cr, n, 120, 120);
+  } else if (n == "91Ptool4.png") {  // paint roller
+    stick(cr, 60, 216, 60, 80, 12, {0.2, 0.2, 0.25, 1});
+    stick(cr, 60, 80, 100, 60, 6, {0.7, 0.7, 0.72, 1});
+    roundedRect(cr, 8, 14, 104, 46, 18);
+    outlined(cr, {0.3, 0.75, 0.95, 1});
+  } else if (n == "91Ptool3.png") {  // towel, held at its right end
+    roundedRect(cr, 6, 20, w - 12, h - 40, 16);
+    outlined(cr, {0.95, 0.5, 0.55, 1});
+    setColor(cr, {1, 1, 1, 0.8});
+    for (double x = 20; x < w - 20; x += 28) cairo_rectangle(cr, x, 26, 8, h - 52);
+    cairo_fill(cr);
+  } else if (n == "92Ptool3.png") {  // germ spray, nozzle top left
+    sprayBottle(cr, w, h, 6, 16, {0.3, 0.85, 0.5, 1}, false);
+  }
+  smallPrint(cr, n, w, h);
+}
+
+}  // namespace assets::paint

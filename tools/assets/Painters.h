@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <string_view>
+
+#include "tools/assets/Catalogue.h"
+
+// The painters of each group of families. Each one draws `asset` into a transparent context of
+// the asset's size; Painter.cpp picks the painter by family.
+namespace assets::paint {
+
+void background(cairo_t* cr, const Asset& asset);
+void roomItem(cairo_t* cr, const Asset& asset);
+void dirt(cairo_t* cr, const Asset& asset);
+void tool(cairo_t* cr, const Asset& asset);
+void interface(cairo_t* cr, const Asset& asset);
+void map(cairo_t* cr, const Asset& asset);
+void puzzle(cairo_t* cr, const Asset& asset);
+void scene(cairo_t* cr, const Asset& asset);
+
+// One piece of trash (paper, can, bottle, peel ...), its kind picked by the name.
+void trashPiece(cairo_t* cr, const std::string& name, double w, double h);
+
+// Leading number of a name ("12Bg.jpg" gives 12), 0 when there is none.
+int leadingNumber(std::string_view name);
+
+}  // namespace assets::paint
