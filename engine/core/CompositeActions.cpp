@@ -167,11 +167,12 @@ void RepeatForever::step(float dt) {
   if (!inner_ || target_ == nullptr) return;
   inner_->step(dt);
   // A round that ended inside this step hands its overflow to the next round, so the rhythm does
-  // not drift by a frame per round.
+  // not drift by a frame per round; the next round is reached on this tick even when the overflow
+  // is zero, so its leading instant actions run now, like any instant a step reaches.
   for (int guard = 0; guard < 1000 && target_ != nullptr && inner_->isDone(); ++guard) {
-    const double over = inner_->getElapsed() - inner_->getDuration();
+    const double over = std::max(0.0, inner_->getElapsed() - inner_->getDuration());
     inner_->startWithTarget(target_);
-    if (over <= kTimeEpsilon || inner_->getDuration() <= 0) break;
+    if (inner_->getDuration() <= 0) break;  // a zero-length round runs once a frame
     inner_->step(static_cast<float>(over));
   }
 }

@@ -113,8 +113,9 @@ TEST_F(ActionsTest, RepeatForeverKeepsItsRhythm) {
       {CallFunc::create([&] { frames.push_back(h.director().frameNumber()); }),
        DelayTime::create(0.4f), DelayTime::create(0.8f)})));
   h.step(72 * 3 + 1);
-  ASSERT_GE(frames.size(), 4u);
-  for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 72u) << i;
+  // Frame f ends at (f + 1) / 60 s after the start: the rounds begin at 0, 1.2, 2.4 and 3.6 s, and
+  // each round's leading call-back runs on the tick that reaches its start.
+  EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 71, 143, 215}));
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "repeat-forever is never done";
   node->stopAllActions();
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
