@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TintCache.h"
+
+namespace engine {
+
+// The software canvas: draws with cairo straight into a Texture's pixels. World design units map
+// to the target's pixels by x·scaleX across and y·scaleY up from the bottom row (cairo's rows run
+// down, so y is flipped here and nowhere else).
+//
+// Upright pictures are clipped to their rectangle with the edge pixels padded, so their edges stay
+// sharp at any scale and a texture rectangle reaching past the picture repeats its edge pixels;
+// turned pictures are painted directly, their edges fading over a pixel. Draws that are
+// degenerate (scale 0), fully transparent or entirely off the target are skipped before cairo sees
+// them: a singular matrix would put the cairo context into a permanent error state, and coordinates
+// like the parking spot 999999 lie beyond cairo's fixed-point range once scaled.
+class CairoCanvas : public Canvas {
+ public:
+  CairoCanvas(Texture& target, float scaleX, float scaleY);
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  void drawTexture(const TextureDraw& draw, const AffineTransform& world) override;
+  void clear(Color4F color) override;
+  const Texture* target() const override { return &target_; }
+
+  // Makes everything drawn so far visible in the target's pixels and marks the target changed.
+  void flush();
+  // Draws that reached cairo (for tests of the culling above).
+  std::size_t drawsIssued() const { return drawsIssued_; }
+
+ private:
+  Texture& target_;
+  float scaleX_, scaleY_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  TintCache tints_;
+  std::size_t drawsIssued_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Director.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class CairoCanvas;
+
+// Draws each frame of the running scene into a software surface: cleared to black, then the
+// scene's draw list with the exact-fit policy (the design width spans the surface width, the design
+// height the surface height, as the director's getWinSize() says). The pixels are ARGB32
+// premultiplied, rows from the top, which SDL uploads as SDL_PIXELFORMAT_ARGB8888.
+class CanvasRenderer : public FrameRenderer {
+ public:
+  CanvasRenderer(int surfaceWidth, int surfaceHeight);
+  ~CanvasRenderer() override;
+
+  void renderFrame(Scene& scene) override;
+  // A new surface size (the window was resized); the next frame fills it.
+  void resize(int width, int height);
+
+  int width() const { return frame_->width(); }
+  int height() const { return frame_->height(); }
+  const std::uint8_t* data() const { return frame_->data(); }
+  int stride() const { return frame_->stride(); }
+  // Unpremultiplied; pixel rows from the top, as on screen.
+  Color4B pixel(int x, int y) const { return frame_->pixel(x, y); }
+  const Texture& frame() const { return *frame_; }
+  bool savePng(const std::filesystem::path& file) const;
+
+ private:
+  std::unique_ptr<Texture> frame_;
+  std::unique_ptr<CairoCanvas> canvas_;
+  Size canvasScale_;
+};
+
+}  // namespace engine

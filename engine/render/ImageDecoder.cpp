@@ -1,0 +1,126 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <bit>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+ImageDecoder::Result failure(const std::string& name, const std::string& why) {
+  return {nullptr, name + ": " + why};
+}
+
+bool sizeAcceptable(std::uint64_t width, std::uint64_t height) {
+  return width > 0 && height > 0 && width <= static_cast<std::uint64_t>(Texture::kMaxSide) &&
+         height <= static_cast<std::uint64_t>(Texture::kMaxSide);
+}
+
+// libpng's simplified reader keeps its state in the png_image; this frees it on every path.
+struct PngImage {
+  png_image image{};
+  PngImage() { image.version = PNG_IMAGE_VERSION; }
+  ~PngImage() { png_image_free(&image); }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+};
+
+struct TurboJpegHandle {
+  tjhandle handle = tjInitDecompress();
+  ~TurboJpegHandle() {
+    if (handle != nullptr) tjDestroy(handle);
+  }
+  TurboJpegHandle() = default;
+  TurboJpegHandle(const TurboJpegHandle&) = delete;
+  TurboJpegHandle& operator=(const TurboJpegHandle&) = delete;
+};
+
+}  // namespace
+
+ImageDecoder::Result ImageDecoder::decodeFile(const std::filesystem::path& file,
+                                              const std::string& name) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return failure(name, "cannot open " + file.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) return failure(name, "cannot read " + file.string());
+  return decode(bytes, name);
+}
+
+ImageDecoder::Result ImageDecoder::decode(std::span<const std::uint8_t> bytes,
+                                          const std::string& name) {
+  if (startsWith(bytes, kPngSignature)) return decodePng(bytes, name);
+  constexpr std::uint8_t kJpegSignature[3] = {0xFF, 0xD8, 0xFF};
+  if (startsWith(bytes, kJpegSignature)) return decodeJpeg(bytes, name);
+  return failure(name, bytes.empty() ? "empty file" : "neither a PNG nor a JPEG picture");
+}
+
+ImageDecoder::Result ImageDecoder::decodePng(std::span<const std::uint8_t> bytes,
+                                             const std::string& name) {
+  PngImage png;
+  if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {
+    return failure(name, std::string("broken PNG: ") + png.image.message);
+  }
+  if (!sizeAcceptable(png.image.width, png.image.height)) {
+    return failure(name, "PNG too large or empty");
+  }
+  // BGRA bytes are the native-endian 0xAARRGGBB words of a little-endian machine.
+  static_assert(std::endian::native == std::endian::little, "pixel layout assumes little-endian");
+  png.image.format = PNG_FORMAT_BGRA;
+  const int width = static_cast<int>(png.image.width);
+  const int height = static_cast<int>(png.image.height);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+  if (png_image_finish_read(&png.image, nullptr, pixels.data(), width * 4, nullptr) == 0) {
+    return failure(name, std::string("broken PNG: ") + png.image.message);
+  }
+  for (std::uint32_t& p : pixels) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255) continue;
+    p = premultiply({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                     static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(a)});
+  }
+  return {std::make_shared<Texture>(name, width, height, std::move(pixels)), {}};
+}
+
+ImageDecoder::Result ImageDecoder::decodeJpeg(std::span<const std::uint8_t> bytes,
+                                              const std::string& name) {
+  TurboJpegHandle tj;
+  if (tj.handle == nullptr) return failure(name, "cannot start the JPEG decoder");
+  if (bytes.size() > 0xFFFFFFFFu) return failure(name, "JPEG too large");
+  auto* input = const_cast<unsigned char*>(bytes.data());  // TurboJPEG 2 is not const-correct
+  const auto size = static_cast<unsigned long>(bytes.size());
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(tj.handle, input, size, &width, &height, &subsampling, &colorspace) !=
+      0) {
+    return failure(name, std::string("broken JPEG: ") + tjGetErrorStr2(tj.handle));
+  }
+  if (!sizeAcceptable(static_cast<std::uint64_t>(std::max(width, 0)),
+                      static_cast<std::uint64_t>(std::max(height, 0)))) {
+    return failure(name, "JPEG too large or empty");
+  }
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+  // TJPF_BGRA fills the alpha byte with 255: an opaque ARGB32 picture, already premultiplied.
+  // A truncated file only draws a warning from libjpeg (and grey rows); it counts as broken here,
+  // so TJFLAG_STOPONWARNING makes the decoder give up at the first one.
+  if (tjDecompress2(tj.handle, input, size, reinterpret_cast<unsigned char*>(pixels.data()), width,
+                    width * 4, height, TJPF_BGRA, TJFLAG_STOPONWARNING) != 0) {
+    return failure(name, std::string("broken JPEG: ") + tjGetErrorStr2(tj.handle));
+  }
+  return {std::make_shared<Texture>(name, width, height, std::move(pixels)), {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/RenderTexture.h"
+
+#include <system_error>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/CairoCanvas.h"
+#include "engine/render/PngWriter.h"
+
+namespace engine {
+namespace {
+
+bool isBareFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  if (name.find("..") != std::string::npos) return false;
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height)
+    : texture_(std::make_shared<Texture>("RenderTexture", width, height)) {
+  setAnchorPoint({0.5f, 0.5f});
+  setContentSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+RenderTexture::~RenderTexture() = default;
+
+RenderTexture* RenderTexture::create(int width, int height) {
+  if (width < 1 || height < 1 || width > Texture::kMaxSide || height > Texture::kMaxSide) {
+    logf("render texture of %dx%d refused: sides must be 1..%d", width, height, Texture::kMaxSide);
+    return nullptr;
+  }
+  return make<RenderTexture>(width, height);
+}
+
+void RenderTexture::begin() {
+  if (canvas_) return;  // already drawing: begin twice is the same as once
+  canvas_ = std::make_unique<CairoCanvas>(*texture_, 1.0f, 1.0f);
+}
+
+void RenderTexture::beginWithClear(Color4F color) {
+  begin();
+  canvas_->clear(color);
+}
+
+void RenderTexture::end() {
+  canvas_.reset();  // flushes
+}
+
+void RenderTexture::clear(Color4F color) {
+  if (canvas_) {
+    canvas_->clear(color);
+    return;
+  }
+  CairoCanvas(*texture_, 1.0f, 1.0f).clear(color);
+}
+
+void RenderTexture::drawNode(Node* node) {
+  if (node == nullptr) return;
+  if (!canvas_) {
+    log("RenderTexture::drawNode outside begin/end: nothing drawn");
+    return;
+  }
+  for (const DrawItem& item : buildDrawList(node)) item.node->draw(*canvas_, item.world);
+}
+
+void RenderTexture::flush() {
+  if (canvas_)
+    canvas_->flush();
+  else
+    texture_->markModified();
+}
+
+bool RenderTexture::saveToFile(const std::string& name) {
+  if (!isBareFileName(name)) {
+    log("RenderTexture::saveToFile refused \"" + name + "\": not a bare file name");
+    return false;
+  }
+  flush();
+  const std::filesystem::path folder = Platform::instance().writableFolder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  // Written beside the target and renamed over it, so a reader (the share sheet) never sees half a
+  // picture and a failed write keeps the previous file.
+  const std::filesystem::path target = folder / name;
+  const std::filesystem::path partial = folder / (name + ".partial");
+  if (!writePng(*texture_, partial)) {
+    std::filesystem::remove(partial, error);
+    log("RenderTexture::saveToFile cannot write " + name);
+    return false;
+  }
+  std::filesystem::rename(partial, target, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    log("RenderTexture::saveToFile cannot write " + name);
+    return false;
+  }
+  return true;
+}
+
+Color4B RenderTexture::pixel(int x, int y) const {
+  return texture_->pixel(x, texture_->height() - 1 - y);
+}
+
+void RenderTexture::draw(Canvas& canvas, const AffineTransform& world) {
+  TextureDraw d;
+  d.texture = texture_.get();
+  d.source = {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+  d.size = getContentSize();
+  d.opacity = getOpacity();
+  d.tint = getColor();
+  d.flippedX = isFlippedX();
+  d.flippedY = isFlippedY();
+  canvas.drawTexture(d, world);
+}
+
+}  // namespace engine

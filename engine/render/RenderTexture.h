@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class CairoCanvas;
+
+// A picture that nodes are drawn into. It covers the design rectangle [0,w]×[0,h] of world space
+// at one pixel per unit: drawNode() draws a node where its world transform puts it, so a node at
+// world (10, 20) lands on pixel column 10, 20 rows above the bottom. Shown as a node it has content
+// size w×h, anchor (0.5, 0.5), and draws its pixels.
+//
+//   rt->begin();  rt->drawNode(stamp);  …  rt->end();
+//
+// Drawing is immediate: every drawNode() has changed the pixels when it returns. flush() makes all
+// of it visible at once to readers of the pixels (it flushes the software surface and marks the
+// picture changed); end() flushes too.
+class RenderTexture : public Node {
+ public:
+  RenderTexture(int width, int height);
+  ~RenderTexture() override;
+
+  // Sizes below 1 or above Texture::kMaxSide are refused (logged; nullptr).
+  static RenderTexture* create(int width, int height);
+
+  const char* className() const override { return "RenderTexture"; }
+
+  void begin();
+  void beginWithClear(Color4F color);
+  void end();
+  bool isDrawing() const { return canvas_ != nullptr; }
+  // Sets every pixel to the colour (transparent black for (0,0,0,0)); works inside or outside
+  // begin/end.
+  void clear(Color4F color);
+  // Between begin and end: draws `node` and its visible subtree with their world transforms, each
+  // sprite with its own blend mode (erasing stamps make pixels transparent). An invisible node
+  // draws nothing. Outside begin/end the call is refused with a log line.
+  void drawNode(Node* node);
+  void flush();
+
+  // Writes the pixels as a PNG with alpha into the platform's writable folder. `name` must be a
+  // bare file name: anything containing '/', '\\', ".." or a NUL is refused (log line, false).
+  bool saveToFile(const std::string& name);
+
+  // Unpremultiplied pixel; x from the left, y from the BOTTOM row (world orientation).
+  Color4B pixel(int x, int y) const;
+  const Texture& texture() const { return *texture_; }
+
+  void draw(Canvas& canvas, const AffineTransform& world) override;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  std::unique_ptr<CairoCanvas> canvas_;  // while drawing
+};
+
+}  // namespace engine

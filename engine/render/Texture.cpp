@@ -1,0 +1,72 @@
+#include "engine/render/Texture.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::uint64_t nextTextureId() {
+  static std::atomic<std::uint64_t> counter{1};
+  return counter.fetch_add(1);
+}
+
+std::size_t pixelCount(int width, int height) {
+  if (width < 0 || height < 0 || width > Texture::kMaxSide || height > Texture::kMaxSide) {
+    throw std::invalid_argument("texture size out of range");
+  }
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      pixels_(pixelCount(width, height), 0u),
+      id_(nextTextureId()) {}
+
+Texture::Texture(std::string name, int width, int height, std::vector<std::uint32_t> pixels)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      pixels_(std::move(pixels)),
+      id_(nextTextureId()) {
+  if (pixels_.size() != pixelCount(width, height)) {
+    throw std::invalid_argument("texture pixel count does not match its size");
+  }
+}
+
+const std::uint8_t* Texture::data() const {
+  return reinterpret_cast<const std::uint8_t*>(pixels_.data());
+}
+
+std::uint8_t* Texture::data() {
+  return reinterpret_cast<std::uint8_t*>(pixels_.data());
+}
+
+Color4B Texture::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  return unpremultiply(premultipliedAt(x, y));
+}
+
+std::uint32_t premultiply(Color4B c) {
+  const auto mul = [a = c.a](std::uint8_t v) -> std::uint32_t {
+    return (static_cast<std::uint32_t>(v) * a + 127u) / 255u;
+  };
+  return (static_cast<std::uint32_t>(c.a) << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+}
+
+Color4B unpremultiply(std::uint32_t argb) {
+  const std::uint32_t a = argb >> 24;
+  if (a == 0) return {0, 0, 0, 0};
+  const auto un = [a](std::uint32_t v) -> std::uint8_t {
+    const std::uint32_t value = (v * 255u + a / 2u) / a;
+    return static_cast<std::uint8_t>(value > 255u ? 255u : value);
+  };
+  return {un((argb >> 16) & 0xFFu), un((argb >> 8) & 0xFFu), un(argb & 0xFFu),
+          static_cast<std::uint8_t>(a)};
+}
+
+}  // namespace engine

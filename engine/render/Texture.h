@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// A picture in memory: 32-bit pixels, premultiplied alpha, each pixel one native-endian
+// std::uint32_t 0xAARRGGBB (the layout cairo calls ARGB32 and SDL ARGB8888), rows from the top.
+// Every decoded picture is kept in this one format, JPEGs included: compositing from it takes the
+// fast paths, while a 24-bit source costs several times more per frame.
+class Texture {
+ public:
+  // Pictures larger than this on a side are refused by the decoders (a hostile header must not make
+  // us allocate gigabytes).
+  static constexpr int kMaxSide = 16384;
+
+  // A transparent picture.
+  Texture(std::string name, int width, int height);
+  // Takes premultiplied pixels, width × height of them, rows from the top.
+  Texture(std::string name, int width, int height, std::vector<std::uint32_t> pixels);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+
+  // Bytes from one row to the next (width × 4: ARGB32 rows need no padding).
+  int stride() const { return width_ * 4; }
+  const std::uint8_t* data() const;
+  std::uint8_t* data();
+  std::uint32_t premultipliedAt(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
+  }
+  // Unpremultiplied colour of a pixel; x from the left, y from the TOP row. Outside: transparent.
+  Color4B pixel(int x, int y) const;
+
+  // Identifies the picture for caches of derived images; revision() grows whenever the pixels are
+  // changed in place (render textures), so a cache can tell that its copy is stale.
+  std::uint64_t id() const { return id_; }
+  std::uint64_t revision() const { return revision_; }
+  void markModified() { ++revision_; }
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+  std::vector<std::uint32_t> pixels_;
+  std::uint64_t id_;
+  std::uint64_t revision_ = 0;
+};
+
+// Pixel packing helpers shared by the decoders, the tint cache and the tests.
+std::uint32_t premultiply(Color4B c);
+Color4B unpremultiply(std::uint32_t argb);
+
+}  // namespace engine
