@@ -1,0 +1,159 @@
+#include "desktop/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "engine/platform/LocalClock.h"
+
+#ifndef TIDYBURG_VERSION
+#error "TIDYBURG_VERSION must be defined by the build"
+#endif
+
+namespace desktop {
+
+namespace {
+
+// Whole decimal number filling the whole text; no sign, no spaces.
+template <class Int>
+std::optional<Int> parseWhole(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  Int value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::filesystem::path nonEmptyPath(const std::string& option, const std::string& value) {
+  if (value.empty()) throw CommandLineError(option + ": empty path");
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto w = parseWhole<int>(std::string_view(text).substr(0, x));
+  const auto h = parseWhole<int>(std::string_view(text).substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  if (*w < 1 || *h < 1 || *w > kMaxSurfaceSide || *h > kMaxSurfaceSide) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+Options parseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  using ValueHandler = std::function<void(const std::string& option, const std::string& value)>;
+  const std::map<std::string, ValueHandler, std::less<>> withValue = {
+      {"--size",
+       [&](const std::string& option, const std::string& value) {
+         const auto size = parseSurfaceSize(value);
+         if (!size)
+           throw CommandLineError(option + ": expected WxH in pixels (1 to " +
+                                  std::to_string(kMaxSurfaceSide) + " each), got \"" + value +
+                                  "\"");
+         options.width = size->first;
+         options.height = size->second;
+       }},
+      {"--assets",
+       [&](const std::string& option, const std::string& value) {
+         options.assets = nonEmptyPath(option, value);
+       }},
+      {"--data-dir",
+       [&](const std::string& option, const std::string& value) {
+         options.dataDir = nonEmptyPath(option, value);
+       }},
+      {"--script",
+       [&](const std::string& option, const std::string& value) {
+         options.script = nonEmptyPath(option, value);
+       }},
+      {"--log",
+       [&](const std::string& option, const std::string& value) {
+         options.log = nonEmptyPath(option, value);
+       }},
+      {"--seed",
+       [&](const std::string& option, const std::string& value) {
+         const auto seed = parseWhole<std::uint32_t>(value);
+         if (!seed)
+           throw CommandLineError(option + ": expected a whole number from 0 to 4294967295, got \"" +
+                                  value + "\"");
+         options.seed = *seed;
+       }},
+      {"--date",
+       [&](const std::string& option, const std::string& value) {
+         const auto date = engine::LocalClock::parseDate(value);
+         if (!date)
+           throw CommandLineError(option + ": expected a real calendar date YYYY-MM-DD, got \"" +
+                                  value + "\"");
+         options.date = *date;
+       }},
+  };
+  const std::map<std::string, bool Options::*, std::less<>> flags = {
+      {"--headless", &Options::headless},
+      {"--fullscreen", &Options::fullscreen},
+      {"--help", &Options::help},
+      {"--version", &Options::version},
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (const auto flag = flags.find(name); flag != flags.end()) {
+      if (equals != std::string::npos) throw CommandLineError(name + ": takes no value");
+      options.*(flag->second) = true;
+      continue;
+    }
+    if (const auto handler = withValue.find(name); handler != withValue.end()) {
+      std::string value;
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else {
+        if (i + 1 >= args.size()) throw CommandLineError(name + ": needs a value");
+        value = args[++i];
+      }
+      handler->second(name, value);
+      continue;
+    }
+    if (arg.starts_with("-")) throw CommandLineError("unknown option " + name);
+    throw CommandLineError("unexpected argument \"" + arg + "\"");
+  }
+  return options;
+}
+
+std::string usageText() {
+  return R"(usage: tidyburg [options]
+
+  --size WxH         drawing surface in pixels (default 1280x720)
+  --headless         no window and no audio device; fixed steps of 1/60 s as fast as possible
+  --assets DIR       resource root (default: the "assets" folder beside the program)
+  --data-dir DIR     writable folder for the settings store and shared pictures
+                     (default: $XDG_DATA_HOME/tidyburg or ~/.local/share/tidyburg)
+  --script FILE      run the commands of FILE, then exit
+  --log FILE         write every event (sounds, scenes, host calls, log lines) to FILE
+  --seed N           seed of the random source (0 to 4294967295)
+  --date YYYY-MM-DD  the local date the game sees
+  --fullscreen       start in full screen (F11 toggles it)
+  --help             show this text and exit
+  --version          show the version and exit
+
+Script commands, one a line ('#' starts a comment; points are in the design units of the
+running screen's root layer):
+  wait S               let S seconds of game time pass
+  tap X Y              press and release at (X, Y)
+  down X Y | move X Y | up X Y
+  drag X1 Y1 X2 Y2 S   press at the first point, one move a frame over S seconds, release
+  back                 press and release the back key
+  shot FILE.png        save the drawing surface as PNG
+  dump FILE.json       save time, globals, settings and the scene tree as JSON
+
+Without --script a headless run lasts 5 s of game time; a window stays until it is closed.
+Exit status: 0 done, 2 bad arguments or script line, 1 failure at run time.
+
+Window keys: Escape or Backspace = back key, F11 = full screen. The mouse is the finger.
+)";
+}
+
+std::string versionText() { return std::string("tidyburg ") + TIDYBURG_VERSION; }
+
+}  // namespace desktop

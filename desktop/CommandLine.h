@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Everything the command line can ask of the host program.
+struct Options {
+  int width = 1280;  // surface in pixels
+  int height = 720;
+  bool headless = false;
+  std::optional<std::filesystem::path> assets;   // resource root; default beside the program
+  std::optional<std::filesystem::path> dataDir;  // writable folder; default the platform's
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> log;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::tm> date;  // local date the game sees, noon of that day
+  bool fullscreen = false;
+  bool help = false;
+  bool version = false;
+};
+
+// A command line that cannot be run; what() names the option and says what is wrong with it.
+class CommandLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. Options take their value as the next argument or
+// after '=' ("--size 800x600" or "--size=800x600"). Throws CommandLineError for an unknown
+// option, a missing or malformed value, or a stray positional argument.
+Options parseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string usageText();
+
+// "tidyburg <version>".
+std::string versionText();
+
+// "WxH" with both sides whole numbers from 1 to kMaxSurfaceSide; nullopt otherwise.
+inline constexpr int kMaxSurfaceSide = 16384;
+std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text);
+
+}  // namespace desktop

@@ -1,0 +1,103 @@
+#include "desktop/GameSession.h"
+
+#include <system_error>
+
+#include "desktop/StateDump.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/core/Director.h"
+#include "engine/platform/EventLog.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/CanvasRenderer.h"
+#include "game/host/HostHelper.h"
+
+namespace desktop {
+
+std::filesystem::path defaultAssetsFolder() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::filesystem::current_path(error) / "assets";
+  return exe.parent_path() / "assets";
+}
+
+GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audioOutput) {
+  engine::Platform& platform = engine::Platform::instance();
+  engine::EventLog& log = engine::EventLog::instance();
+  log.setClock([] { return engine::Director::instance().gameTime(); });
+  if (options.log && !log.openFile(*options.log))
+    throw RunError("cannot write the log file " + options.log->string());
+
+  const std::filesystem::path assets = options.assets.value_or(defaultAssetsFolder());
+  std::error_code error;
+  if (!std::filesystem::is_directory(assets, error))
+    engine::log("no resource pack at " + assets.string() + ": pictures and sounds will be missing");
+  platform.searchPaths().setRoot(assets);
+  platform.setWritableFolder(options.dataDir.value_or(engine::Platform::defaultWritableFolder()));
+  if (options.seed) platform.random().seed(*options.seed);
+  if (options.date) platform.clock().setOverride(*options.date);
+
+  engine::setAudio(std::make_unique<engine::RecordingAudio>(std::move(audioOutput)));
+  HostHelper::setFallbackServices(&hostServices_);
+
+  renderer_ = std::make_unique<engine::CanvasRenderer>(options.width, options.height);
+  engine::Director& director = engine::Director::instance();
+  director.setFrameSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+  director.setRenderer(renderer_.get());
+}
+
+GameSession::~GameSession() {
+  engine::Director::instance().reset();  // frees the scene while the renderer and audio exist
+  app_.reset();
+  HostHelper::setFallbackServices(nullptr);
+  engine::setAudio(nullptr);
+  engine::EventLog::instance().closeFile();
+  engine::EventLog::instance().setClock({});
+}
+
+engine::SurfaceAttributes GameSession::createApplication() {
+  app_ = engine::createApplication();
+  if (!app_) throw RunError("no application to run");
+  const engine::SurfaceAttributes attributes = app_->surfaceAttributes();
+  // The software canvas is 8 bits a channel with alpha and needs no depth, stencil or
+  // multisampling; say so when an application asks for more than it gets.
+  if (attributes.red > 8 || attributes.green > 8 || attributes.blue > 8 || attributes.alpha > 8 ||
+      attributes.multisamples > 0)
+    engine::log("surface: the canvas has 8 bits a channel and no multisampling");
+  return attributes;
+}
+
+void GameSession::launch() {
+  if (!app_) createApplication();
+  if (!app_->applicationDidFinishLaunching()) throw RunError("the application failed to launch");
+  sceneLog_.check();
+}
+
+void GameSession::frame(float dt) {
+  engine::Director::instance().mainLoop(dt);
+  sceneLog_.check();
+}
+
+void GameSession::enterBackground() {
+  if (background_ || !app_) return;
+  background_ = true;
+  app_->applicationDidEnterBackground();
+}
+
+void GameSession::enterForeground() {
+  if (!background_ || !app_) return;
+  background_ = false;
+  app_->applicationWillEnterForeground();
+}
+
+bool GameSession::saveShot(const std::filesystem::path& file, std::string& error) const {
+  if (renderer_->savePng(file)) return true;
+  error = "cannot write the shot " + file.string();
+  return false;
+}
+
+bool GameSession::writeDump(const std::filesystem::path& file, std::string& error) {
+  return writeJsonFile(file, currentStateDump(), error);
+}
+
+}  // namespace desktop

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "desktop/CommandLine.h"
+#include "desktop/DesktopHostServices.h"
+#include "desktop/SceneChangeLog.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Application.h"
+
+namespace engine {
+class CanvasRenderer;
+}  // namespace engine
+
+namespace desktop {
+
+// A failure while running (exit status 1); what() says what failed.
+class RunError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What both hosts share: the platform set up from the options, the drawing surface, the
+// application, the host services and the `scene CLASS` lines of the event log. The start-up order
+// is fixed by the constructor and start():
+//   platform (resource root, writable folder, seed, date, log file with game-time stamps, audio)
+//   → Director::setFrameSize(surface) → engine::createApplication() → surface attributes
+//   → [the host makes its window] → launch() = applicationDidFinishLaunching().
+// The destructor takes everything down again in reverse (director, audio, log), so the process
+// can exit cleanly or a test can start over.
+class GameSession {
+ public:
+  // `audioOutput` is the device backend (nullptr: none); every call is recorded either way.
+  GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audioOutput);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Creates the application and returns the surface it asks for.
+  engine::SurfaceAttributes createApplication();
+  // Runs the launch handler; throws RunError when it reports failure.
+  void launch();
+
+  // One frame of dt seconds, then a `scene` line if the running scene changed.
+  void frame(float dt);
+
+  // Transitions only: a second call in the same direction does nothing.
+  void enterBackground();
+  void enterForeground();
+  bool inBackground() const { return background_; }
+
+  engine::CanvasRenderer& renderer() { return *renderer_; }
+  bool saveShot(const std::filesystem::path& file, std::string& error) const;
+  static bool writeDump(const std::filesystem::path& file, std::string& error);
+
+ private:
+  std::unique_ptr<engine::CanvasRenderer> renderer_;
+  std::unique_ptr<engine::Application> app_;
+  DesktopHostServices hostServices_;
+  SceneChangeLog sceneLog_;
+  bool background_ = false;
+};
+
+// The "assets" folder beside the running program (found through /proc/self/exe).
+std::filesystem::path defaultAssetsFolder();
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/Script.h"
+
+namespace desktop {
+
+// What a host needs to run: the options and, with --script, the parsed commands.
+struct HostRun {
+  Options options;
+  std::optional<std::vector<ScriptCommand>> script;
+  std::string scriptName;
+};
+
+// Headless: without a script this many seconds of game time pass, then the run ends.
+inline constexpr double kHeadlessSecondsWithoutScript = 5.0;
+// The fixed step of a headless frame.
+inline constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+// Both return the exit status (0) or throw RunError / ScriptRunError (status 1).
+int runHeadless(const HostRun& run);
+int runWindow(const HostRun& run);
+
+}  // namespace desktop

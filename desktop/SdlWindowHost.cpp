@@ -1,0 +1,237 @@
+// The window host: an SDL window showing the canvas surface, the mouse as the one finger,
+// Escape/Backspace as the back key, F11 for full screen, and SDL_mixer for sound. Frames follow
+// real time at the director's animation interval, with each step clamped so that a stall (a
+// dragged window, a debugger) does not make the game jump.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "desktop/GameSession.h"
+#include "desktop/HostRun.h"
+#include "desktop/ScriptRunner.h"
+#include "desktop/SurfaceFit.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Log.h"
+#include "engine/render/CanvasRenderer.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr double kMaxStep = 1.0 / 20.0;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// SDL's video and event subsystems for the lifetime of the run; SDL_Quit also closes whatever
+// the audio backend left open.
+class SdlVideo {
+ public:
+  SdlVideo() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw RunError(std::string("cannot start the window system: ") + SDL_GetError());
+  }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+class Window {
+ public:
+  Window(const Options& options, GameSession& session) : session_(session) {
+    surface_ = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = options.fullscreen;
+    window_.reset(SDL_CreateWindow("Tidyburg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags));
+    if (!window_) throw RunError(std::string("cannot create the window: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) throw RunError(std::string("cannot draw into the window: ") + SDL_GetError());
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, options.width, options.height));
+    if (!texture_) throw RunError(std::string("cannot create the frame texture: ") + SDL_GetError());
+  }
+
+  // Handles every waiting event; false once the window has been closed.
+  bool pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT:
+          return false;
+        case SDL_WINDOWEVENT:
+          onWindowEvent(event.window);
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          session_.enterBackground();
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          session_.enterForeground();
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          onKey(event.key);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (event.button.button == SDL_BUTTON_LEFT) onPress({event.button.x, event.button.y});
+          break;
+        case SDL_MOUSEMOTION:
+          if (touchDown_) touch(engine::TouchPhase::Moved, {event.motion.x, event.motion.y});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (event.button.button == SDL_BUTTON_LEFT && touchDown_) {
+            touchDown_ = false;
+            touch(engine::TouchPhase::Ended, {event.button.x, event.button.y});
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return true;
+  }
+
+  void present() {
+    const engine::CanvasRenderer& canvas = session_.renderer();
+    SDL_UpdateTexture(texture_.get(), nullptr, canvas.data(), canvas.stride());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    const SurfaceFit fit =
+        SurfaceFit::compute(surface_, {static_cast<float>(w), static_cast<float>(h)});
+    const SDL_Rect target{static_cast<int>(fit.x), static_cast<int>(fit.y),
+                          static_cast<int>(fit.width + 0.5f), static_cast<int>(fit.height + 0.5f)};
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+ private:
+  struct Point {
+    int x, y;
+  };
+
+  SurfaceFit windowFit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return SurfaceFit::compute(surface_, {static_cast<float>(w), static_cast<float>(h)});
+  }
+
+  static engine::Vec2 toVec(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+  void onPress(Point p) {
+    if (touchDown_ || !windowFit().contains(toVec(p))) return;
+    touchDown_ = true;
+    touch(engine::TouchPhase::Began, p);
+  }
+
+  void touch(engine::TouchPhase phase, Point p) {
+    const engine::Vec2 pixel = windowFit().windowToSurface(toVec(p), surface_);
+    engine::Director& director = engine::Director::instance();
+    director.queueTouch(phase, director.surfaceToDesign(pixel));
+  }
+
+  void onWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      // Focus and minimising, not shown/hidden: X11 reports the window hidden and shown again
+      // while it is being mapped, which is no trip to the background.
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        if (touchDown_) {
+          // The release will go to another window: the finger is gone.
+          touchDown_ = false;
+          engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, {});
+        }
+        session_.enterBackground();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+        if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0)
+          session_.enterForeground();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void onKey(const SDL_KeyboardEvent& e) {
+    const bool pressed = e.type == SDL_KEYDOWN;
+    switch (e.keysym.sym) {
+      case SDLK_ESCAPE:
+      case SDLK_BACKSPACE:
+      case SDLK_AC_BACK:
+        if (e.repeat == 0) engine::Director::instance().queueKey(engine::KeyCode::Back, pressed);
+        break;
+      case SDLK_F11:
+        if (pressed && e.repeat == 0) {
+          fullscreen_ = !fullscreen_;
+          SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  GameSession& session_;
+  engine::Size surface_;
+  SdlPtr<SDL_Window> window_;
+  SdlPtr<SDL_Renderer> renderer_;
+  SdlPtr<SDL_Texture> texture_;
+  bool fullscreen_ = false;
+  bool touchDown_ = false;
+};
+
+double secondsBetween(Uint64 from, Uint64 to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+int runWindow(const HostRun& run) {
+  SdlVideo video;
+  std::unique_ptr<engine::AudioEngine> output = engine::SdlMixerAudio::open();
+  if (!output) engine::log("no audio device: sounds are logged but not played");
+  GameSession session(run.options, std::move(output));
+  session.createApplication();
+  Window window(run.options, session);
+  session.launch();
+
+  std::unique_ptr<ScriptRunner> runner;
+  if (run.script)
+    runner = std::make_unique<ScriptRunner>(
+        *run.script, run.scriptName,
+        [&](const std::filesystem::path& f, std::string& e) { return session.saveShot(f, e); },
+        &GameSession::writeDump);
+
+  const engine::Director& director = engine::Director::instance();
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool first = true;
+  while (window.pumpEvents()) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double interval = director.getAnimationInterval();
+    const double elapsed = first ? interval : secondsBetween(last, start);
+    first = false;
+    last = start;
+    const auto dt = static_cast<float>(std::clamp(elapsed, 0.0, kMaxStep));
+    if (runner && !runner->prepareFrame(dt)) break;
+    session.frame(dt);
+    window.present();
+    const double spent = secondsBetween(start, SDL_GetPerformanceCounter());
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+  }
+  return 0;
+}
+
+}  // namespace desktop

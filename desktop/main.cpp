@@ -1,0 +1,76 @@
+// tidyburg: the desktop host program. See usageText() for the command line.
+//   exit 0  done
+//   exit 2  bad arguments or a bad script line (the message names the option or the line)
+//   exit 1  failure at run time (no window, a shot or dump that cannot be written, ...)
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+#include "desktop/GameSession.h"
+#include "desktop/HostRun.h"
+#include "desktop/Script.h"
+#include "desktop/ScriptRunner.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRunFailure = 1;
+constexpr int kBadInput = 2;
+
+int fail(int status, const std::string& why) {
+  std::cerr << "tidyburg: " << why << '\n';
+  return status;
+}
+
+// Everything that can be judged before the run starts; throws CommandLineError or ScriptError.
+desktop::HostRun prepare(const std::vector<std::string>& args) {
+  desktop::HostRun run;
+  run.options = desktop::parseCommandLine(args);
+  if (run.options.help || run.options.version) return run;
+  std::error_code error;
+  if (run.options.assets && !std::filesystem::is_directory(*run.options.assets, error))
+    throw desktop::CommandLineError("--assets: no such folder " + run.options.assets->string());
+  if (run.options.script) {
+    run.scriptName = run.options.script->string();
+    run.script = desktop::parseScriptFile(*run.options.script);
+  }
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  desktop::HostRun run;
+  try {
+    run = prepare(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const desktop::CommandLineError& e) {
+    std::cerr << "tidyburg: " << e.what() << "\n(tidyburg --help lists the options)\n";
+    return kBadInput;
+  } catch (const desktop::ScriptError& e) {
+    return fail(kBadInput, e.what());
+  }
+
+  if (run.options.help) {
+    std::cout << desktop::usageText();
+    return kDone;
+  }
+  if (run.options.version) {
+    std::cout << desktop::versionText() << '\n';
+    return kDone;
+  }
+
+  try {
+    return run.options.headless ? desktop::runHeadless(run) : desktop::runWindow(run);
+  } catch (const desktop::ScriptRunError& e) {
+    return fail(kRunFailure, e.what());
+  } catch (const desktop::RunError& e) {
+    return fail(kRunFailure, e.what());
+  } catch (const std::exception& e) {
+    return fail(kRunFailure, e.what());
+  }
+}

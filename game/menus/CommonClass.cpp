@@ -1,0 +1,160 @@
+#include "game/menus/CommonClass.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/InstantActions.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+#include "game/app/NodeEffects.h"
+#include "game/app/SceneRouter.h"
+#include "game/app/SettingsKeys.h"
+#include "game/app/SoundHelpers.h"
+
+namespace {
+
+constexpr float kButtonGlobalZ = 100.0f;
+constexpr int kBurstZ = 100000;
+
+void runAfter(engine::Node* node, float seconds, std::function<void()> then) {
+  node->runAction(engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
+}
+
+// A button hidden by scale 0 has a single-point bounding box; such a button is never hit by an
+// ordinary touch, but the point itself is still inside, so the scale is checked too.
+bool hits(const engine::Node* button, engine::Vec2 point) {
+  return button->getScaleX() != 0.0f && button->getScaleY() != 0.0f &&
+         button->getBoundingBox().containsPoint(point);
+}
+
+}  // namespace
+
+CommonClass* CommonClass::create() {
+  auto* overlay = engine::make<CommonClass>();
+  overlay->init();
+  return overlay;
+}
+
+engine::Node* CommonClass::addCornerButton(const char* picture, bool rightCorner) {
+  auto* button = engine::Sprite::create(picture);
+  const engine::Size size = button->getContentSize();
+  // Double precision, rounded once to the node's single precision.
+  const double x =
+      rightCorner ? double{kDesignWidth} + iDiffX - 0.55 * size.width : 0.55 * size.width - iDiffX;
+  const double y = double{kDesignHeight} - 0.6 * size.height;
+  button->setPosition(static_cast<float>(x), static_cast<float>(y));
+  addChild(button, kZOrder);
+  // Above every node with a lower global z-order, wherever the overlay sits in the tree.
+  button->setGlobalZOrder(kButtonGlobalZ);
+  return button;
+}
+
+bool CommonClass::init() {
+  replay_ = addCornerButton("Setting_replay.png", false);
+  home_ = addCornerButton("Setting_home.png", false);
+  next_ = addCornerButton("Setting_next.png", true);
+  next_->setScale(0.0f);
+
+  if (engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false)) {
+    home_->setScale(0.0f);
+    next_->setScale(1.0f);
+  } else {
+    replay_->setScale(0.0f);
+  }
+
+  touchListener_ = engine::TouchListener::create();
+  touchListener_->setSwallowTouches(false);
+  touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+  engine::Director::instance().eventDispatcher().addListener(touchListener_, this);
+  scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
+  return true;
+}
+
+void CommonClass::ViewComplete() {
+  // Progress first: whatever happens to the process from here on, the level stays cleaned.
+  auto& settings = engine::Platform::instance().settings();
+  settings.setBool(levelCleanKey(ViewNo), true);
+  settings.flush();
+
+  playSound("starComplete.mp3");
+  auto* burst = engine::ParticleSystem::create("View_Completion.plist");
+  burst->setPosition(512.0f, 384.0f);
+  burst->setAutoRemoveOnFinish(true);
+  addChild(burst, kBurstZ);
+
+  home_->setScale(0.0f);
+  next_->setScale(1.0f);
+  replay_->setScale(1.0f);
+
+  const float sx = next_->getScaleX();
+  const float sy = next_->getScaleY();
+  next_->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::ScaleTo::create(0.5f, sx - 0.1f, sy - 0.1f),
+      engine::ScaleTo::create(0.5f, sx, sy),
+  })));
+}
+
+bool CommonClass::onTouchBegan(engine::Touch* touch) {
+  const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
+
+  if (hits(home_, point) && home_->getNumberOfRunningActions() == 0 && home_->getOpacity() == 255) {
+    buttonSound();
+    SimpleEffect(home_);
+    touchListener_->setEnabled(false);
+    runAfter(this, 0.4f, [this] {
+      engine::audio().stopAllEffects();
+      leaveLevel();
+    });
+  } else if (hits(next_, point)) {
+    touchListener_->setEnabled(false);
+    buttonSound();
+    SimpleEffect(next_);
+    runAfter(this, 0.4f, [this] {
+      engine::audio().stopAllEffects();
+      leaveLevel();
+    });
+  } else if (hits(replay_, point)) {
+    touchListener_->setEnabled(false);
+    buttonSound();
+    SimpleEffect(replay_);
+    auto& settings = engine::Platform::instance().settings();
+    settings.setBool(levelCleanKey(ViewNo), false);
+    settings.flush();
+    runAfter(this, 1.0f, [] { NextScene(replayDestination(ViewNo)); });
+  }
+  return true;
+}
+
+void CommonClass::keybackOn() {
+  keyListener_ = engine::KeyListener::create();
+  keyListener_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+  engine::Director::instance().eventDispatcher().addListener(keyListener_, this);
+}
+
+void CommonClass::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) return;
+  engine::audio().stopAllEffects();
+  touchListener_->setEnabled(false);
+  leaveLevel();
+}
+
+int CommonClass::leaveDestination(int level) {
+  return level == 5 || level == 6 || level == 17 || level == 18 ? 4 : 1;
+}
+
+int CommonClass::replayDestination(int level) {
+  return level == 5 ? 3 : 2;
+}
+
+void CommonClass::leaveLevel() {
+  NextScene(leaveDestination(ViewNo));
+}

@@ -1,0 +1,182 @@
+#include "game/menus/LevelScreen2.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/InstantActions.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/app/NodeEffects.h"
+#include "game/app/SceneRouter.h"
+#include "game/app/SettingsKeys.h"
+#include "game/app/SoundHelpers.h"
+#include "game/app/SpriteHelpers.h"
+
+namespace {
+
+// One two-level place: its background and, per level, the ordinary and the cleaned picture.
+struct SubLevelPair {
+  const char* background;
+  int firstLevel;
+  const char* firstPicture;
+  const char* firstCleaned;
+  int secondLevel;
+  const char* secondPicture;
+  const char* secondCleaned;
+};
+
+constexpr SubLevelPair kPlaceSix{"SubLevelBg.jpg",   5,  "SubLevelBg10.png", "SubLevelBg11.png",
+                                 6,                  "SubLevelBg20.png", "SubLevelBg21.png"};
+constexpr SubLevelPair kPlaceSeventeen{"SubLevelBg1.jpg",  17, "SubLevelBg30.png",
+                                       "SubLevelBg31.png", 18, "SubLevelBg40.png",
+                                       "SubLevelBg41.png"};
+
+// Level 5 is the aeroplane wash, a mini-game shown as a whole scene rather than a room.
+constexpr int kAeroplaneLevel = 5;
+constexpr int kAeroplaneWashCode = 84;
+constexpr int kBurstZ = 100000;
+
+const SubLevelPair* pairFor(int level) {
+  switch (level) {
+    case 5:
+    case 6:
+      return &kPlaceSix;
+    case 17:
+    case 18:
+      return &kPlaceSeventeen;
+    default:
+      return nullptr;
+  }
+}
+
+bool isCleaned(int level) {
+  return engine::Platform::instance().settings().getBool(levelCleanKey(level), false);
+}
+
+std::shared_ptr<engine::Sequence> after(float seconds, std::function<void()> fn) {
+  return engine::Sequence::create(
+      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn))});
+}
+
+bool hits(const engine::Node* node, engine::Vec2 point) {
+  return node != nullptr && node->getBoundingBox().containsPoint(point);
+}
+
+}  // namespace
+
+engine::Scene* LevelScreen2::createScene() {
+  auto* scene = engine::Scene::create();
+  auto* layer = engine::make<LevelScreen2>();
+  scene->addChild(layer);
+  layer->init();
+  return scene;
+}
+
+bool LevelScreen2::init() {
+  homeButton_ = createSprite(this, "Setting_home.png", {0, 0}, 100);
+  const engine::Size home = homeButton_->getContentSize();
+  homeButton_->setPosition(static_cast<float>(0.55 * home.width - iDiffX),
+                           static_cast<float>(768.0 - 0.6 * home.height));
+
+  addPair();
+
+  setScale(iSx, iSy);
+
+  auto touch = engine::TouchListener::create();
+  touch->setSwallowTouches(false);
+  touch->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
+  touch->onTouchMoved = [](engine::Touch*) {};
+  touch->onTouchEnded = [](engine::Touch*) {};
+  touchListener_ = touch.get();
+  engine::Director::instance().eventDispatcher().addListener(std::move(touch), this);
+  scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
+  return true;
+}
+
+void LevelScreen2::addPair() {
+  const SubLevelPair* pair = pairFor(ViewNo);
+  if (pair == nullptr) return;  // no two-level place: the screen offers only its home button
+
+  background_ = createSprite(this, pair->background, {512, 384}, 0);
+  background_->setScaleX(bgS);
+
+  firstChoice_ = createSprite(this, pair->firstPicture, {252, 384}, 0);
+  firstChoice_->setTag(pair->firstLevel);
+  secondChoice_ = createSprite(this, pair->secondPicture, {772, 384}, 0);
+  secondChoice_->setTag(pair->secondLevel);
+
+  if (isCleaned(pair->firstLevel)) firstChoice_->setTexture(pair->firstCleaned);
+  if (isCleaned(pair->secondLevel)) secondChoice_->setTexture(pair->secondCleaned);
+}
+
+bool LevelScreen2::onTouchBegan(engine::Touch* touch) {
+  touchPoint_ = convertToNodeSpace(touch->getLocation());
+  if (hits(homeButton_, touchPoint_) && homeButton_->getNumberOfRunningActions() == 0 &&
+      homeButton_->getOpacity() == 255) {
+    pressHome();
+  } else if (hits(firstChoice_, touchPoint_)) {
+    pressChoice(firstChoice_, true);
+  } else if (hits(secondChoice_, touchPoint_)) {
+    pressChoice(secondChoice_, false);
+  }
+  return true;
+}
+
+void LevelScreen2::pressHome() {
+  touchListener_->setEnabled(false);
+  if (keyListener_ != nullptr) keyListener_->setEnabled(false);
+  buttonSound();
+  SimpleEffect(homeButton_);
+  runAction(after(0.4f, [] {
+    engine::audio().stopAllEffects();
+    NextScene(1);
+  }));
+}
+
+void LevelScreen2::pressChoice(engine::Sprite* choice, bool first) {
+  playSound("Particle1.mp3");
+  auto* burst = engine::ParticleSystem::create("Tool_Completion.plist");
+  const engine::Size size = choice->getContentSize();
+  burst->setPosition(size.width * 0.5f, size.height * 0.5f);
+  burst->setAutoRemoveOnFinish(true);
+  choice->addChild(burst, kBurstZ);
+  SimpleEffect(choice);
+  touchListener_->setEnabled(false);
+
+  const int level = choice->getTag();
+  runAction(after(0.4f, [level, first] {
+    engine::audio().stopAllEffects();
+    if (first) {
+      SelectedPuzzel = kAeroplaneWashCode;
+      ViewNo = level;
+      NextScene(level == kAeroplaneLevel ? 3 : 2);
+    } else {
+      ViewNo = level;
+      NextScene(2);
+    }
+  }));
+}
+
+void LevelScreen2::keybackOn() {
+  auto keys = engine::KeyListener::create();
+  keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+  keyListener_ = keys.get();
+  engine::Director::instance().eventDispatcher().addListener(std::move(keys), this);
+}
+
+void LevelScreen2::onKeyReleased(engine::KeyCode key) {
+  if (key != engine::KeyCode::Back) return;
+  touchListener_->setEnabled(false);
+  keyListener_->setEnabled(false);
+  NextScene(1);
+}

@@ -1,0 +1,162 @@
+// The tidyburg program as a script or a person runs it, whatever application it is linked with:
+// options, exit status, messages, log format, repeatability, and a shot from a real window.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/CliFixture.h"
+
+using e2e::CliTest;
+using e2e::kProgram;
+using e2e::runProgram;
+using e2e::writeFile;
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+TEST_F(CliTest, HelpListsTheOptions) {
+  const auto r = runProgram(kProgram, {"--help"}, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_THAT(r.out, StartsWith("usage: tidyburg"));
+  EXPECT_THAT(r.out, HasSubstr("--date YYYY-MM-DD"));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CliTest, VersionIsTheProjectVersion) {
+  const auto r = runProgram(kProgram, {"--version"}, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("tidyburg ") + TIDYBURG_VERSION + "\n");
+}
+
+struct BadRun {
+  const char* name;
+  std::vector<std::string> args;
+  const char* script;   // written to s.txt and passed with --script when not null
+  const char* message;  // in stderr, after "tidyburg: "
+};
+
+class CliBadInput : public CliTest, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(CliBadInput, ExitsTwoNamingTheOptionOrLine) {
+  std::vector<std::string> args = GetParam().args;
+  if (GetParam().script != nullptr) {
+    writeFile(dir / "s.txt", GetParam().script);
+    args.insert(args.end(), {"--headless", "--script", "s.txt"});
+  }
+  const auto r = tidyburg(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, StartsWith("tidyburg: "));
+  EXPECT_THAT(r.err, HasSubstr(GetParam().message));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the run started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliBadInput,
+    ::testing::Values(
+        BadRun{"UnknownOption", {"--frobnicate"}, nullptr, "unknown option --frobnicate"},
+        BadRun{"SizeWithoutHeight", {"--size", "12"}, nullptr, "--size: expected WxH"},
+        BadRun{"SeedNotANumber", {"--seed", "x"}, nullptr, "--seed: expected a whole number"},
+        BadRun{"DateNotInTheCalendar", {"--date", "2026-02-30"}, nullptr, "--date"},
+        BadRun{"AssetsNotAFolder", {"--assets", "/no/such/pack"}, nullptr, "--assets"},
+        BadRun{"ScriptMissing", {"--script", "missing.txt"}, nullptr, "missing.txt"},
+        BadRun{"TapWithOneNumber", {}, "wait 1\ntap 1\n", "s.txt:2: expected tap X Y"},
+        BadRun{"NegativeWait", {}, "wait -1\n", "s.txt:1: duration must not be negative"},
+        BadRun{"UnknownCommand", {}, "# start\nwait 0\nfly 1 2\n", "s.txt:3: unknown command"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(CliTest, BadLineLaterInTheScriptStopsTheRunBeforeItStarts) {
+  writeFile(dir / "s.txt", "shot first.png\nwait 1\nbogus\n");
+  const auto r = tidyburg({"--headless", "--script", "s.txt"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(std::filesystem::exists(dir / "first.png"));
+}
+
+TEST_F(CliTest, HeadlessWithoutAScriptRunsFiveSecondsOfGameTime) {
+  const auto r = tidyburg({"--headless", "--log", "run.log"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::istringstream log(e2e::readFile(dir / "run.log"));
+  const std::regex lineFormat(R"(^(\d+\.\d{3}) \w+ .*)");
+  std::set<std::string> kinds;
+  double last = 0;
+  for (std::string line; std::getline(log, line);) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, lineFormat)) << line;
+    last = std::stod(m[1]);
+    kinds.insert(line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) -
+                                                     line.find(' ') - 1));
+  }
+  EXPECT_TRUE(kinds.count("scene")) << "no scene line";
+  EXPECT_LE(last, 5.0);
+}
+
+TEST_F(CliTest, DumpHasTheFourPartsAndTheRunningScene) {
+  writeFile(dir / "s.txt", "wait 0.25\ndump state.json\n");
+  ASSERT_EQ(tidyburg({"--headless", "--script", "s.txt"}).status, 0);
+  const json d = json::parse(e2e::readFile(dir / "state.json"));
+  EXPECT_NEAR(d["time"].get<double>(), 0.25, 1.0 / 60.0);
+  EXPECT_TRUE(d["globals"].is_object());
+  EXPECT_TRUE(d["store"].is_object());
+  EXPECT_EQ(d["scene"]["class"], "Scene");
+  for (const char* key : {"class", "picture", "tag", "x", "y", "sx", "sy", "rotation", "opacity",
+                          "visible", "z", "globalZ", "w", "h", "children"})
+    EXPECT_TRUE(d["scene"].contains(key)) << key;
+}
+
+TEST_F(CliTest, SameSeedAndScriptGiveTheSameLogAndDump) {
+  writeFile(dir / "s.txt", "wait 0.3\ndrag 400 400 600 420 0.4\ntap -60 105\nback\ndump d.json\n");
+  std::string logs[2], dumps[2];
+  for (int i = 0; i < 2; ++i) {
+    std::filesystem::remove_all(dir / "data");
+    ASSERT_EQ(tidyburg({"--headless", "--seed", "3", "--date", "2026-01-15", "--log", "run.log",
+                        "--script", "s.txt"})
+                  .status,
+              0);
+    logs[i] = e2e::readFile(dir / "run.log");
+    dumps[i] = e2e::readFile(dir / "d.json");
+  }
+  EXPECT_FALSE(logs[0].empty());
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST_F(CliTest, AShotThatCannotBeWrittenExitsOneNamingTheLine) {
+  writeFile(dir / "s.txt", "wait 0.1\nshot no/such/folder/x.png\n");
+  const auto r = tidyburg({"--headless", "--script", "s.txt"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("tidyburg: s.txt:2: cannot write the shot no/such/folder/x.png"));
+}
+
+TEST_F(CliTest, ALogThatCannotBeOpenedExitsOne) {
+  const auto r = tidyburg({"--headless", "--log", "no/such/folder/run.log"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot write the log file no/such/folder/run.log"));
+}
+
+TEST_F(CliTest, NoWindowSystemExitsOne) {
+  const auto r = tidyburg({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:9876", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot start the window system"));
+}
+
+TEST_F(CliTest, ShotOfTheWindowedRunUnderXvfbIsTheSurface) {
+  if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+  writeFile(dir / "s.txt", "wait 0.3\nshot window.png\n");
+  const auto r = tidyburgInXvfb({"--size", "640x400", "--script", "s.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const e2e::Png png = e2e::Png::read(dir / "window.png");
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 400);
+  const std::set<std::uint32_t> colours(png.pixels.begin(), png.pixels.end());
+  EXPECT_GT(colours.size(), 10u) << "a blank surface";
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/CommandLine.h"
+
+using desktop::CommandLineError;
+using desktop::Options;
+using desktop::parseCommandLine;
+using ::testing::HasSubstr;
+
+namespace {
+
+TEST(CommandLine, DefaultsWithoutArguments) {
+  const Options o = parseCommandLine({});
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 720);
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.fullscreen);
+  EXPECT_FALSE(o.help);
+  EXPECT_FALSE(o.version);
+  EXPECT_FALSE(o.assets);
+  EXPECT_FALSE(o.dataDir);
+  EXPECT_FALSE(o.script);
+  EXPECT_FALSE(o.log);
+  EXPECT_FALSE(o.seed);
+  EXPECT_FALSE(o.date);
+}
+
+TEST(CommandLine, EveryOptionWithItsValue) {
+  const Options o = parseCommandLine(
+      {"--size", "800x600", "--headless", "--assets", "pack", "--data-dir", "data", "--script",
+       "s.txt", "--log", "run.log", "--seed", "4294967295", "--date", "2024-02-29",
+       "--fullscreen", "--help", "--version"});
+  EXPECT_EQ(o.width, 800);
+  EXPECT_EQ(o.height, 600);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.assets, "pack");
+  EXPECT_EQ(o.dataDir, "data");
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.log, "run.log");
+  EXPECT_EQ(o.seed, 4294967295u);
+  ASSERT_TRUE(o.date);
+  EXPECT_EQ(o.date->tm_year, 124);
+  EXPECT_EQ(o.date->tm_mon, 1);
+  EXPECT_EQ(o.date->tm_mday, 29);
+  EXPECT_EQ(o.date->tm_yday, 59);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_TRUE(o.help);
+  EXPECT_TRUE(o.version);
+}
+
+TEST(CommandLine, ValueAfterAnEqualsSign) {
+  const Options o = parseCommandLine({"--size=1920x1080", "--seed=0", "--script=a b.txt"});
+  EXPECT_EQ(o.width, 1920);
+  EXPECT_EQ(o.height, 1080);
+  EXPECT_EQ(o.seed, 0u);
+  EXPECT_EQ(o.script, "a b.txt");
+}
+
+TEST(CommandLine, LaterOptionWins) {
+  const Options o = parseCommandLine({"--size", "100x100", "--size", "200x300"});
+  EXPECT_EQ(o.width, 200);
+  EXPECT_EQ(o.height, 300);
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  const char* named;  // the message must name this
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(CommandLineErrors, AreRefusedNamingTheOption) {
+  try {
+    parseCommandLine(GetParam().args);
+    FAIL() << "accepted";
+  } catch (const CommandLineError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(GetParam().named));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(BadLine{{"--frobnicate"}, "unknown option --frobnicate"},
+                      BadLine{{"-x"}, "unknown option -x"},
+                      BadLine{{"stray"}, "unexpected argument \"stray\""},
+                      BadLine{{"--size", "12"}, "--size"},
+                      BadLine{{"--size", "0x600"}, "--size"},
+                      BadLine{{"--size", "800x"}, "--size"},
+                      BadLine{{"--size", "-800x600"}, "--size"},
+                      BadLine{{"--size", "800x600x2"}, "--size"},
+                      BadLine{{"--size", "99999x600"}, "--size"},
+                      BadLine{{"--size"}, "--size: needs a value"},
+                      BadLine{{"--seed", "x"}, "--seed"},
+                      BadLine{{"--seed", "-1"}, "--seed"},
+                      BadLine{{"--seed", "4294967296"}, "--seed"},
+                      BadLine{{"--seed", "12abc"}, "--seed"},
+                      BadLine{{"--date", "2026-02-30"}, "--date"},
+                      BadLine{{"--date", "2026-13-01"}, "--date"},
+                      BadLine{{"--date", "yesterday"}, "--date"},
+                      BadLine{{"--script"}, "--script: needs a value"},
+                      BadLine{{"--log="}, "--log: empty path"},
+                      BadLine{{"--headless=yes"}, "--headless: takes no value"}));
+
+TEST(CommandLine, SurfaceSizeLimits) {
+  EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
+  EXPECT_EQ(desktop::parseSurfaceSize("16384x16384"), (std::pair{16384, 16384}));
+  EXPECT_FALSE(desktop::parseSurfaceSize("16385x10"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("10 x10"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("+10x10"));
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+  const std::string usage = desktop::usageText();
+  for (const char* option : {"--size WxH", "--headless", "--assets DIR", "--data-dir DIR",
+                             "--script FILE", "--log FILE", "--seed N", "--date YYYY-MM-DD",
+                             "--fullscreen", "--help", "--version"})
+    EXPECT_THAT(usage, HasSubstr(option));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop/StateDump.h"
+#include "engine/core/Node.h"
+#include "engine/core/ReleasePool.h"
+#include "tests/e2e/ProgramRun.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A node with text and a picture, as a label or sprite would report them.
+class TextNode : public engine::Node {
+ public:
+  const char* className() const override { return "TextNode"; }
+  std::string pictureName() const override { return "pic.png"; }
+  const std::string* labelText() const override { return &text; }
+  std::string text = "hello";
+};
+
+TEST(StateDump, StoreValuesAreTyped) {
+  struct Case {
+    const char* text;
+    json expected;
+  };
+  for (const Case& c : {Case{"true", true}, Case{"false", false}, Case{"0", 0}, Case{"-12", -12},
+                        Case{"2147483647", 2147483647}, Case{"12a", "12a"}, Case{"", ""},
+                        Case{"1.5", "1.5"}, Case{"True", "True"}}) {
+    EXPECT_EQ(desktop::storeValue(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(StateDump, NodeHasEveryFieldAndChildrenInDrawOrder) {
+  auto* root = engine::make<engine::Node>();
+  root->setPosition(1.1f, -2.0f);
+  root->setScale(0.75f, 2.0f);
+  root->setRotation(30);
+  root->setOpacity(254);
+  root->setVisible(false);
+  root->setTag(7);
+  root->setGlobalZOrder(100);
+  root->setContentSize({10, 20});
+  auto* late = engine::make<TextNode>();
+  auto* early = engine::make<engine::Node>();
+  root->addChild(late, 5);
+  root->addChild(early, -1, 3);
+
+  const json d = desktop::dumpNode(*root);
+  EXPECT_EQ(d["class"], "Node");
+  EXPECT_EQ(d["picture"], "");
+  EXPECT_EQ(d["tag"], 7);
+  EXPECT_EQ(d["x"], 1.1);  // the float's shortest decimal, not 1.100000023841858
+  EXPECT_EQ(d["y"], -2.0);
+  EXPECT_EQ(d["sx"], 0.75);
+  EXPECT_EQ(d["sy"], 2.0);
+  EXPECT_EQ(d["rotation"], 30.0);
+  EXPECT_EQ(d["opacity"], 254);
+  EXPECT_EQ(d["visible"], false);
+  EXPECT_EQ(d["z"], 0);
+  EXPECT_EQ(d["globalZ"], 100.0);
+  EXPECT_EQ(d["w"], 10.0);
+  EXPECT_EQ(d["h"], 20.0);
+  EXPECT_FALSE(d.contains("text"));  // only nodes with text carry it
+  ASSERT_EQ(d["children"].size(), 2u);
+  EXPECT_EQ(d["children"][0]["tag"], 3);
+  EXPECT_EQ(d["children"][0]["z"], -1);
+  EXPECT_EQ(d["children"][1]["class"], "TextNode");
+  EXPECT_EQ(d["children"][1]["picture"], "pic.png");
+  EXPECT_EQ(d["children"][1]["text"], "hello");
+  EXPECT_TRUE(d["children"][1]["children"].empty());
+  engine::ReleasePool::instance().drain();
+}
+
+TEST(StateDump, GlobalsKeepTheirTypes) {
+  static int count = -4;
+  static unsigned big = 4000000000u;
+  static float scale = 0.615385f;
+  static bool first = true;
+  const std::vector<engine::WatchedValues::Entry> globals = {
+      {"count", &count}, {"big", &big}, {"scale", &scale}, {"first", &first}};
+  const json d = desktop::stateDump(1.0 / 60.0 * 3, globals, {{"LevelClean1", "true"}}, nullptr);
+  EXPECT_EQ(d["time"], 0.05);
+  EXPECT_EQ(d["globals"]["count"], -4);
+  EXPECT_EQ(d["globals"]["big"], 4000000000u);
+  EXPECT_EQ(d["globals"]["scale"], 0.615385);
+  EXPECT_EQ(d["globals"]["first"], true);
+  EXPECT_EQ(d["store"]["LevelClean1"], true);
+  EXPECT_TRUE(d["scene"].is_null());
+}
+
+TEST(StateDump, WritingToAFolderThatIsNotThereFails) {
+  std::string error;
+  EXPECT_FALSE(desktop::writeJsonFile("/no/such/folder/d.json", json::object(), error));
+  EXPECT_NE(error.find("/no/such/folder/d.json"), std::string::npos);
+
+  const auto folder = e2e::freshFolder("dump-write");
+  EXPECT_TRUE(desktop::writeJsonFile(folder / "d.json", {{"a", 1}}, error));
+  EXPECT_EQ(json::parse(e2e::readFile(folder / "d.json")), (json{{"a", 1}}));
+}
+
+}  // namespace
