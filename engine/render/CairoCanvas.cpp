@@ -148,12 +148,24 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
     // cheap as no clip, and its edges stay sharp: a background stretched over the whole screen
     // has no darkened rim.
     picture = surfaceOver(source);
+    if (!turned) {
+      // Snap an upright picture's edges to whole device pixels: two pictures that abut at a
+      // fractional position (tiles of a scaled strip) then share the boundary exactly, instead of
+      // both covering it partly and letting the clear colour show through as a seam.
+      const Rect device = pictureToDevice.applyToRect(r);
+      const double x0 = std::round(device.getMinX()), x1 = std::round(device.getMaxX());
+      const double y0 = std::round(device.getMinY()), y1 = std::round(device.getMaxY());
+      cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+      cairo_clip(cr_);
+    }
     const cairo_matrix_t m = toCairo(pictureToDevice);
     cairo_set_matrix(cr_, &m);
     cairo_set_source_surface(cr_, picture, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-    cairo_clip(cr_);
+    if (turned) {
+      cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
+      cairo_clip(cr_);
+    }
   }
   cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest
                                                       ? CAIRO_FILTER_NEAREST

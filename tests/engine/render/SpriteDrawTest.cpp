@@ -270,5 +270,20 @@ TEST_F(SpriteDrawTest, DrawOrderAndVisibilityFollowTheTree) {
   EXPECT_TRUE(near(at({10, 10}), kBlue));
 }
 
+TEST_F(SpriteDrawTest, UprightPicturesAbuttingBetweenPixelsLeaveNoSeam) {
+  // Tiles 33 units wide on a surface scaled by 1.37: every boundary falls between two pixels.
+  useSurface(132, 40, 181, 55);
+  writePicture("tile.png", solid(33, 40, kWhite));
+  for (int i = 0; i < 4; ++i) {
+    Sprite* s = Sprite::create("tile.png");
+    s->setAnchorPoint({0, 0});
+    s->setPosition(33.0f * static_cast<float>(i), 0);
+    scene_->addChild(s);
+  }
+  render();
+  for (int x = 0; x < renderer_->width(); ++x)
+    EXPECT_EQ(renderer_->pixel(x, 27), kWhite) << "seam at pixel column " << x;
+}
+
 }  // namespace
 }  // namespace engine::testing
