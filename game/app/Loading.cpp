@@ -10,13 +10,10 @@
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/SceneRouter.h"
+#include "game/app/ScreenFactory.h"
 
 engine::Scene* Loading::createScene() {
-  engine::Scene* scene = engine::Scene::create();
-  auto* layer = engine::make<Loading>();
-  layer->init();
-  scene->addChild(layer);
-  return scene;
+  return sceneWithScreen<Loading>();
 }
 
 bool Loading::init() {
@@ -61,8 +58,8 @@ void Loading::addAnimatedLabel() {
   auto show = [label](const char* text) {
     return engine::CallFunc::create([label, text] { label->setString(text); });
   };
-  label->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(kTextStepSeconds), show("Loading.."),
-       engine::DelayTime::create(kTextStepSeconds), show("Loading..."),
-       engine::DelayTime::create(kTextStepSeconds), show("Loading.")})));
+  label->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::DelayTime::create(kTextStepSeconds), show("Loading.."),
+                                engine::DelayTime::create(kTextStepSeconds), show("Loading..."),
+                                engine::DelayTime::create(kTextStepSeconds), show("Loading.")})));
 }

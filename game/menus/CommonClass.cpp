@@ -14,8 +14,10 @@
 #include "engine/render/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/HitTest.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/SceneRouter.h"
+#include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 
@@ -23,18 +25,6 @@ namespace {
 
 constexpr float kButtonGlobalZ = 100.0f;
 constexpr int kBurstZ = 100000;
-
-void runAfter(engine::Node* node, float seconds, std::function<void()> then) {
-  node->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
-}
-
-// A button hidden by scale 0 has a single-point bounding box; such a button is never hit by an
-// ordinary touch, but the point itself is still inside, so the scale is checked too.
-bool hits(const engine::Node* button, engine::Vec2 point) {
-  return button->getScaleX() != 0.0f && button->getScaleY() != 0.0f &&
-         button->getBoundingBox().containsPoint(point);
-}
 
 }  // namespace
 
@@ -106,7 +96,8 @@ void CommonClass::ViewComplete() {
 bool CommonClass::onTouchBegan(engine::Touch* touch) {
   const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
 
-  if (hits(home_, point) && home_->getNumberOfRunningActions() == 0 && home_->getOpacity() == 255) {
+  if (hitsButton(home_, point) && home_->getNumberOfRunningActions() == 0 &&
+      home_->getOpacity() == 255) {
     buttonSound();
     SimpleEffect(home_);
     touchListener_->setEnabled(false);
@@ -114,7 +105,7 @@ bool CommonClass::onTouchBegan(engine::Touch* touch) {
       engine::audio().stopAllEffects();
       leaveLevel();
     });
-  } else if (hits(next_, point)) {
+  } else if (hitsButton(next_, point)) {
     touchListener_->setEnabled(false);
     buttonSound();
     SimpleEffect(next_);
@@ -122,7 +113,7 @@ bool CommonClass::onTouchBegan(engine::Touch* touch) {
       engine::audio().stopAllEffects();
       leaveLevel();
     });
-  } else if (hits(replay_, point)) {
+  } else if (hitsButton(replay_, point)) {
     touchListener_->setEnabled(false);
     buttonSound();
     SimpleEffect(replay_);

@@ -19,8 +19,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/app/Globals.h"
+#include "game/app/HitTest.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/SceneRouter.h"
+#include "game/app/ScreenFactory.h"
+#include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
@@ -39,11 +42,6 @@ constexpr int kBurstZ = 100000;
 // Where the closed eyes sit inside the girl picture (its own coordinates, y up).
 constexpr engine::Vec2 kEyesInGirl{170.0f, 430.0f};
 
-std::shared_ptr<engine::Sequence> after(float seconds, std::function<void()> fn) {
-  return engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn))});
-}
-
 // Breathes between `low` and `high`, then wobbles left, right and back; the play button loops it.
 std::shared_ptr<engine::RepeatForever> breatheAndWobble(float low, float high) {
   return engine::RepeatForever::create(engine::Sequence::create({
@@ -56,18 +54,10 @@ std::shared_ptr<engine::RepeatForever> breatheAndWobble(float low, float high) {
   }));
 }
 
-bool hits(const engine::Node* button, engine::Vec2 point) {
-  return button != nullptr && button->getBoundingBox().containsPoint(point);
-}
-
 }  // namespace
 
 engine::Scene* HomeScreen::createScene() {
-  auto* scene = engine::Scene::create();
-  auto* layer = engine::make<HomeScreen>();
-  scene->addChild(layer);
-  layer->init();
-  return scene;
+  return sceneWithScreen<HomeScreen>();
 }
 
 bool HomeScreen::init() {
@@ -119,8 +109,8 @@ void HomeScreen::addPictures() {
   // blink every 2.7 s and is hidden otherwise.
   girlEyes_ = createSprite(girl_, "HomrGirlEb.png", kEyesInGirl, 10);
   girlEyes_->setVisible(false);
-  girlEyes_->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      {engine::DelayTime::create(2.5f), engine::Blink::create(0.2f, 1)})));
+  girlEyes_->runAction(engine::RepeatForever::create(
+      engine::Sequence::create({engine::DelayTime::create(2.5f), engine::Blink::create(0.2f, 1)})));
 }
 
 void HomeScreen::startPlayButton() {
@@ -157,11 +147,11 @@ void HomeScreen::askForReviewWhenDue() {
 
 bool HomeScreen::onTouchBegan(engine::Touch* touch) {
   touchPoint_ = convertToNodeSpace(touch->getLocation());
-  if (hits(playButton_, touchPoint_)) {
+  if (hitsButton(playButton_, touchPoint_)) {
     pressPlay();
-  } else if (hits(shareButton_, touchPoint_)) {
+  } else if (hitsButton(shareButton_, touchPoint_)) {
     pressShare();
-  } else if (hits(soundButton_, touchPoint_)) {
+  } else if (hitsButton(soundButton_, touchPoint_)) {
     pressSound();
   }
   return true;
@@ -254,4 +244,6 @@ void HomeScreen::keybackOn() {
 
 void HomeScreen::onKeyReleased(engine::KeyCode /*key*/) {}
 
-void HomeScreen::NextLevel() { NextScene(1); }
+void HomeScreen::NextLevel() {
+  NextScene(1);
+}

@@ -16,8 +16,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/app/HitTest.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/SceneRouter.h"
+#include "game/app/ScreenFactory.h"
+#include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
@@ -35,8 +38,9 @@ struct SubLevelPair {
   const char* secondCleaned;
 };
 
-constexpr SubLevelPair kPlaceSix{"SubLevelBg.jpg",   5,  "SubLevelBg10.png", "SubLevelBg11.png",
-                                 6,                  "SubLevelBg20.png", "SubLevelBg21.png"};
+constexpr SubLevelPair kPlaceSix{"SubLevelBg.jpg",   5, "SubLevelBg10.png",
+                                 "SubLevelBg11.png", 6, "SubLevelBg20.png",
+                                 "SubLevelBg21.png"};
 constexpr SubLevelPair kPlaceSeventeen{"SubLevelBg1.jpg",  17, "SubLevelBg30.png",
                                        "SubLevelBg31.png", 18, "SubLevelBg40.png",
                                        "SubLevelBg41.png"};
@@ -63,23 +67,10 @@ bool isCleaned(int level) {
   return engine::Platform::instance().settings().getBool(levelCleanKey(level), false);
 }
 
-std::shared_ptr<engine::Sequence> after(float seconds, std::function<void()> fn) {
-  return engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn))});
-}
-
-bool hits(const engine::Node* node, engine::Vec2 point) {
-  return node != nullptr && node->getBoundingBox().containsPoint(point);
-}
-
 }  // namespace
 
 engine::Scene* LevelScreen2::createScene() {
-  auto* scene = engine::Scene::create();
-  auto* layer = engine::make<LevelScreen2>();
-  scene->addChild(layer);
-  layer->init();
-  return scene;
+  return sceneWithScreen<LevelScreen2>();
 }
 
 bool LevelScreen2::init() {
@@ -121,12 +112,12 @@ void LevelScreen2::addPair() {
 
 bool LevelScreen2::onTouchBegan(engine::Touch* touch) {
   touchPoint_ = convertToNodeSpace(touch->getLocation());
-  if (hits(homeButton_, touchPoint_) && homeButton_->getNumberOfRunningActions() == 0 &&
+  if (hitsButton(homeButton_, touchPoint_) && homeButton_->getNumberOfRunningActions() == 0 &&
       homeButton_->getOpacity() == 255) {
     pressHome();
-  } else if (hits(firstChoice_, touchPoint_)) {
+  } else if (hitsButton(firstChoice_, touchPoint_)) {
     pressChoice(firstChoice_, true);
-  } else if (hits(secondChoice_, touchPoint_)) {
+  } else if (hitsButton(secondChoice_, touchPoint_)) {
     pressChoice(secondChoice_, false);
   }
   return true;

@@ -19,6 +19,8 @@
 #include "game/app/Globals.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/SceneRouter.h"
+#include "game/app/ScreenFactory.h"
+#include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/host/HostHelper.h"
@@ -58,19 +60,10 @@ float randomPlaneDuration() {
   return static_cast<float>(60.0 + 5.0 * randomFraction());
 }
 
-void runAfter(engine::Node* node, float seconds, std::function<void()> then) {
-  node->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
-}
-
 }  // namespace
 
 engine::Scene* LevelScreenScroll2::createScene() {
-  auto* scene = engine::Scene::create();
-  auto* layer = engine::make<LevelScreenScroll2>();
-  scene->addChild(layer);
-  layer->init();
-  return scene;
+  return sceneWithScreen<LevelScreenScroll2>();
 }
 
 bool LevelScreenScroll2::init() {
