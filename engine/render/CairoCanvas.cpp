@@ -110,12 +110,22 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
       box.getMinY() >= static_cast<float>(target_.height())) {
     return;
   }
-  const AffineTransform pictureToDevice = nodeToDevice * sourceToNode(d);
+  AffineTransform pictureToDevice = nodeToDevice * sourceToNode(d);
   if (!isUsable(pictureToDevice)) return;
 
-  const Texture& source =
-      d.tint == Color3B::white() ? *d.texture : tints_.tinted(*d.texture, d.tint);
-  const Rect& r = d.source;
+  // An upright picture that runs right to left on the device is drawn from a mirrored copy (see
+  // TintCache): the same pixels land in the same places, through pixman's fast scaling path.
+  const bool upright = pictureToDevice.b == 0 && pictureToDevice.c == 0;
+  const bool mirrored = upright && pictureToDevice.a < 0;
+  Rect r = d.source;
+  if (mirrored) {
+    const auto w = static_cast<float>(d.texture->width());
+    pictureToDevice = pictureToDevice * AffineTransform{-1, 0, 0, 1, w, 0};
+    r.origin.x = w - r.getMaxX();
+  }
+  const Texture& source = d.tint == Color3B::white() && !mirrored
+                              ? *d.texture
+                              : tints_.tinted(*d.texture, d.tint, mirrored);
   const bool wholePixels =
       r.origin.x == std::floor(r.origin.x) && r.origin.y == std::floor(r.origin.y) &&
       r.size.width == std::floor(r.size.width) && r.size.height == std::floor(r.size.height);
@@ -126,7 +136,7 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
   cairo_save(cr_);
   cairo_set_operator(cr_, operatorFor(d.blend));
   cairo_surface_t* picture = nullptr;
-  const bool turned = pictureToDevice.b != 0 || pictureToDevice.c != 0;
+  const bool turned = !upright;
   if (turned && wholePixels && inside) {
     // A turned picture: a surface over just its region, painted unclipped with EXTEND_NONE, takes
     // pixman's direct transformed-composite path, several times faster than filling a clipped

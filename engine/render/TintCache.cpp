@@ -2,12 +2,12 @@
 
 namespace engine {
 
-std::uint64_t TintCache::keyOf(const Texture& source, Color3B tint) {
-  return (source.id() << 24) | (static_cast<std::uint64_t>(tint.r) << 16) |
+std::uint64_t TintCache::keyOf(const Texture& source, Color3B tint, bool mirrored) {
+  return (source.id() << 25) | (static_cast<std::uint64_t>(mirrored) << 24) | (static_cast<std::uint64_t>(tint.r) << 16) |
          (static_cast<std::uint64_t>(tint.g) << 8) | tint.b;
 }
 
-std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint) {
+std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {
   const int w = source.width();
   const int h = source.height();
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -18,7 +18,7 @@ std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B ti
   std::size_t i = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x, ++i) {
-      const std::uint32_t p = source.premultipliedAt(x, y);
+      const std::uint32_t p = source.premultipliedAt(mirrored ? w - 1 - x : x, y);
       pixels[i] = (p & 0xFF000000u) | (scale((p >> 16) & 0xFFu, tint.r) << 16) |
                   (scale((p >> 8) & 0xFFu, tint.g) << 8) | scale(p & 0xFFu, tint.b);
     }
@@ -26,8 +26,8 @@ std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B ti
   return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
 }
 
-const Texture& TintCache::tinted(const Texture& source, Color3B tint) {
-  const std::uint64_t key = keyOf(source, tint);
+const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirrored) {
+  const std::uint64_t key = keyOf(source, tint, mirrored);
   if (auto found = index_.find(key); found != index_.end()) {
     auto entry = found->second;
     if (entry->revision == source.revision()) {
@@ -39,7 +39,7 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint) {
     entries_.erase(entry);
     index_.erase(found);
   }
-  entries_.push_front({key, source.revision(), makeTinted(source, tint)});
+  entries_.push_front({key, source.revision(), makeTinted(source, tint, mirrored)});
   index_[key] = entries_.begin();
   bytes_ += static_cast<std::size_t>(source.stride()) * static_cast<std::size_t>(source.height());
   // Keep the newest entry even when it alone exceeds the budget: the caller draws it next.
