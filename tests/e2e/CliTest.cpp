@@ -142,7 +142,10 @@ TEST_F(CliTest, ALogThatCannotBeOpenedExitsOne) {
 }
 
 TEST_F(CliTest, NoWindowSystemExitsOne) {
-  const auto r = tidyburg({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:9876", "WAYLAND_DISPLAY="});
+  // The X and D-Bus libraries SDL loads keep what they allocated when the connection fails;
+  // leak checks would report them, not this program.
+  const auto r = tidyburg({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:9876", "WAYLAND_DISPLAY=",
+                               "ASAN_OPTIONS=detect_leaks=0"});
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot start the window system"));
 }

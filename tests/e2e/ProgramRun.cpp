@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace e2e {
 
@@ -40,8 +41,17 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::vector
   argvText.insert(argvText.end(), args.begin(), args.end());
 
   // Everything exec needs is built before the fork: the child only redirects and execs.
+  // The given variables replace inherited ones of the same name: with a duplicate, a shell such
+  // as xvfb-run keeps the last one, so both must never be passed.
   std::vector<std::string> envText(environment.begin(), environment.end());
-  for (char** e = environ; *e != nullptr; ++e) envText.emplace_back(*e);  // first entry wins
+  const auto overridden = [&](std::string_view inherited) {
+    const std::string_view name = inherited.substr(0, inherited.find('='));
+    for (const std::string& given : environment)
+      if (std::string_view(given).substr(0, given.find('=')) == name) return true;
+    return false;
+  };
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!overridden(*e)) envText.emplace_back(*e);
   std::vector<char*> argv;
   for (std::string& a : argvText) argv.push_back(a.data());
   argv.push_back(nullptr);
