@@ -234,7 +234,11 @@ void mapStrip(cairo_t* cr, const std::string& name) {
   fillVerticalGradient(cr, 0, 0, w, 520, {0.45, 0.75, 1, 1}, {0.85, 0.95, 1, 1});
   auto hills = [&](double base, double amp, double periods, const Color& c) {
     cairo_move_to(cr, 0, 768);
-    for (double x = 0; x <= w; x += 4) {
+    // Steps that end exactly on the right edge: a last step short of it would leave a notch
+    // of sky where two copies meet.
+    constexpr int kSteps = 563;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double x = w * i / kSteps;
       cairo_line_to(cr, x, base - amp * (0.5 + 0.5 * std::sin(2 * kPi * periods * x / w)));
     }
     cairo_line_to(cr, w, 768);
