@@ -66,6 +66,16 @@ cairo_surface_t* surfaceOver(const Texture& texture) {
                                              texture.stride());
 }
 
+// A surface over the whole-pixel region `r` of `texture`, sharing its pixels.
+cairo_surface_t* surfaceOverRegion(const Texture& texture, const Rect& r) {
+  const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
+  return cairo_image_surface_create_for_data(
+      const_cast<std::uint8_t*>(texture.data()) +
+          static_cast<std::ptrdiff_t>(y) * texture.stride() + static_cast<std::ptrdiff_t>(x) * 4,
+      CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width), static_cast<int>(r.size.height),
+      texture.stride());
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(Texture& target, float scaleX, float scaleY)
@@ -137,17 +147,18 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
   cairo_set_operator(cr_, operatorFor(d.blend));
   cairo_surface_t* picture = nullptr;
   const bool turned = !upright;
-  if (turned && wholePixels && inside) {
+  const TurnedPictureCache::Copy* copy = nullptr;
+  if (turned && wholePixels && inside && turnedCopies_ && d.blend == BlendMode::Normal)
+    copy = turnedCopy(d, source, r, pictureToDevice);
+  if (copy != nullptr) {
+    // Drawn before and unchanged but for whole pixels: composite the copy without sampling.
+    cairo_set_source_surface(cr_, copy->surface, copyOrigin_.x, copyOrigin_.y);
+  } else if (turned && wholePixels && inside) {
     // A turned picture: a surface over just its region, painted unclipped with EXTEND_NONE, takes
     // pixman's direct transformed-composite path, several times faster than filling a clipped
     // shape (this is what every erasing stamp takes). Its edges fade over a pixel, as
     // antialiasing would make them anyway.
-    const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
-    picture = cairo_image_surface_create_for_data(
-        const_cast<std::uint8_t*>(source.data()) +
-            static_cast<std::ptrdiff_t>(y) * source.stride() + static_cast<std::ptrdiff_t>(x) * 4,
-        CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width), static_cast<int>(r.size.height),
-        source.stride());
+    picture = surfaceOverRegion(source, r);
     const cairo_matrix_t m =
         toCairo(pictureToDevice * AffineTransform::translation(r.origin.x, r.origin.y));
     cairo_set_matrix(cr_, &m);
@@ -177,7 +188,7 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
       cairo_clip(cr_);
     }
   }
-  cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest
+  cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest || copy
                                                       ? CAIRO_FILTER_NEAREST
                                                       : CAIRO_FILTER_BILINEAR);
   if (d.opacity == 255) {
@@ -186,7 +197,7 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
     cairo_paint_with_alpha(cr_, d.opacity / 255.0);
   }
   cairo_restore(cr_);
-  cairo_surface_destroy(picture);
+  if (picture != nullptr) cairo_surface_destroy(picture);
   ++drawsIssued_;
   target_.markModified();
 
@@ -212,6 +223,86 @@ void CairoCanvas::clear(Color4F color) {
 void CairoCanvas::flush() {
   cairo_surface_flush(surface_);
   target_.markModified();
+}
+
+void CairoCanvas::enableTurnedPictureCopies() {
+  if (!turnedCopies_) turnedCopies_ = std::make_unique<TurnedPictureCache>();
+}
+
+void CairoCanvas::nextFrame() {
+  if (turnedCopies_) turnedCopies_->nextFrame();
+}
+
+namespace {
+
+// A translation in whole pixels and eighths of a pixel: t ≈ whole + steps / kSubPixelSteps.
+struct PixelSteps {
+  int whole;
+  int steps;
+};
+PixelSteps splitTranslation(float t) {
+  constexpr int kSteps = TurnedPictureCache::kSubPixelSteps;
+  const auto eighths = static_cast<long>(std::lround(static_cast<double>(t) * kSteps));
+  const long whole = eighths >= 0 ? eighths / kSteps : -((-eighths + kSteps - 1) / kSteps);
+  return {static_cast<int>(whole), static_cast<int>(eighths - whole * kSteps)};
+}
+
+}  // namespace
+
+const TurnedPictureCache::Copy* CairoCanvas::turnedCopy(const TextureDraw& d, const Texture& source,
+                                                        const Rect& r,
+                                                        const AffineTransform& pictureToDevice) {
+  constexpr int kSteps = TurnedPictureCache::kSubPixelSteps;
+  const PixelSteps x = splitTranslation(pictureToDevice.tx);
+  const PixelSteps y = splitTranslation(pictureToDevice.ty);
+  TurnedPictureCache::Key key;
+  key.texture = d.texture->id();
+  key.revision = d.texture->revision();
+  key.a = pictureToDevice.a;
+  key.b = pictureToDevice.b;
+  key.c = pictureToDevice.c;
+  key.d = pictureToDevice.d;
+  key.subX = x.steps;
+  key.subY = y.steps;
+  key.source = r;
+  key.tint = d.tint;
+  key.nearest = d.filter == SamplingFilter::Nearest;
+  const TurnedPictureCache::Copy* copy = turnedCopies_->find(key, [&]() -> TurnedPictureCache::Copy {
+    // The picture as it is drawn with its translation reduced to the sub-pixel step, into a
+    // transparent surface just large enough.
+    AffineTransform local = pictureToDevice;
+    local.tx = static_cast<float>(key.subX) / kSteps;
+    local.ty = static_cast<float>(key.subY) / kSteps;
+    const AffineTransform regionToCopy = local * AffineTransform::translation(r.origin.x, r.origin.y);
+    const Rect box = regionToCopy.applyToRect({0, 0, r.size.width, r.size.height});
+    const int x0 = static_cast<int>(std::floor(box.getMinX())) - 1;
+    const int y0 = static_cast<int>(std::floor(box.getMinY())) - 1;
+    const int x1 = static_cast<int>(std::ceil(box.getMaxX())) + 1;
+    const int y1 = static_cast<int>(std::ceil(box.getMaxY())) + 1;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      return {};
+    }
+    cairo_t* c = cairo_create(surface);
+    cairo_surface_t* picture = surfaceOverRegion(source, r);
+    const cairo_matrix_t m =
+        toCairo(AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0)) *
+                regionToCopy);
+    cairo_set_matrix(c, &m);
+    cairo_set_source_surface(c, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(c),
+                             key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_destroy(picture);
+    cairo_surface_flush(surface);
+    return {surface, x0, y0};
+  });
+  if (copy == nullptr) return nullptr;
+  copyOrigin_ = {static_cast<float>(x.whole + copy->offsetX),
+                 static_cast<float>(y.whole + copy->offsetY)};
+  return copy;
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
+#include <memory>
+
 #include "engine/render/TintCache.h"
+#include "engine/render/TurnedPictureCache.h"
 
 namespace engine {
 
@@ -34,12 +37,24 @@ class CairoCanvas : public Canvas {
   // Draws that reached cairo (for tests of the culling above).
   std::size_t drawsIssued() const { return drawsIssued_; }
 
+  // For a canvas that draws a scene frame after frame: turned pictures that stay as they were are
+  // drawn from copies (see TurnedPictureCache). Call nextFrame() at the start of each frame.
+  void enableTurnedPictureCopies();
+  void nextFrame();
+  const TurnedPictureCache* turnedPictureCopies() const { return turnedCopies_.get(); }
+
  private:
   Texture& target_;
   float scaleX_, scaleY_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  const TurnedPictureCache::Copy* turnedCopy(const TextureDraw& d, const Texture& source,
+                                             const Rect& region,
+                                             const AffineTransform& pictureToDevice);
+
   TintCache tints_;
+  std::unique_ptr<TurnedPictureCache> turnedCopies_;
+  Vec2 copyOrigin_;  // where the copy turnedCopy() returned goes on the target
   std::size_t drawsIssued_ = 0;
 };
 

@@ -29,8 +29,10 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   if (canvas_ && canvasScale_ != Size{sx, sy}) canvas_.reset();
   if (!canvas_) {
     canvas_ = std::make_unique<CairoCanvas>(*frame_, sx, sy);
+    canvas_->enableTurnedPictureCopies();
     canvasScale_ = {sx, sy};
   }
+  canvas_->nextFrame();
   canvas_->clear({0, 0, 0, 1});
   for (const DrawItem& item : buildDrawList(&scene)) item.node->draw(*canvas_, item.world);
   canvas_->flush();
@@ -38,6 +40,10 @@ void CanvasRenderer::renderFrame(Scene& scene) {
 
 bool CanvasRenderer::savePng(const std::filesystem::path& file) const {
   return writePng(*frame_, file);
+}
+
+const TurnedPictureCache* CanvasRenderer::turnedPictureCopies() const {
+  return canvas_ ? canvas_->turnedPictureCopies() : nullptr;
 }
 
 }  // namespace engine
