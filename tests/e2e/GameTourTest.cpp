@@ -1,0 +1,81 @@
+// The game played through the desktop program from start-up to a chosen level, on the generated
+// pack: the screens follow each other through the loading screen, the host hears what the player
+// did, progress keys are in the store, and nothing the game asks for is missing from the pack.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/CliFixture.h"
+
+using e2e::CliTest;
+using e2e::writeFile;
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+std::vector<std::string> linesOfKind(const std::string& log, const std::string& kind) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    if (line.compare(first + 1, second - first - 1, kind) == 0)
+      out.push_back(line.substr(second + 1));
+  }
+  return out;
+}
+
+TEST_F(CliTest, FromTheSplashThroughTheTitleAndTheMapToALevel) {
+  writeFile(dir / "tour.txt",
+            "wait 1.5\n"    // splash, then the title screen
+            "tap 91 218\n"  // sound off
+            "wait 0.5\n"    // the buttons rest 0.42 s after a press
+            "tap 91 218\n"  // and on again
+            "wait 0.5\n"
+            "tap 187 75\n"  // share
+            "wait 1\n"
+            "dump title.json\n"
+            "tap 183 391\n"  // play
+            "wait 11\n"      // loading screen, then the first map's 5 s glide
+            "dump map.json\n"
+            "tap 269 469\n"  // the place of level 1
+            "wait 1.5\n"
+            "dump loading.json\n");
+  const auto r = tidyburg({"--headless", "--seed", "5", "--date", "2026-03-01", "--log", "run.log",
+                           "--script", "tour.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string log = e2e::readFile(dir / "run.log");
+
+  EXPECT_THAT(linesOfKind(log, "scene"),
+              ElementsAre("Loading", "HomeScreen", "Loading", "LevelScreenScroll2", "Loading"));
+  EXPECT_THAT(linesOfKind(log, "host"),
+              ElementsAre("logEvent sound_event", "logEvent sound_event", "logEvent share_event",
+                          "ShareTo BigTidyburg.png", "logEvent Level_1"));
+  EXPECT_THAT(log, Not(HasSubstr("missing resource")))
+      << "the pack lacks something the game asks for";
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "BigTidyburg.png"));
+
+  const json title = json::parse(e2e::readFile(dir / "title.json"));
+  EXPECT_EQ(title["globals"]["ViewNo"], 100);
+  EXPECT_EQ(title["store"]["LaunchTime"], true);
+  EXPECT_EQ(title["store"]["LevelClean1"], false);
+  EXPECT_EQ(title["store"]["FirstHour"], 126);
+  EXPECT_EQ(title["store"]["FirstDate"], 59) << "1 March 2026 is day 59 counted from 0";
+
+  const json map = json::parse(e2e::readFile(dir / "map.json"));
+  EXPECT_EQ(map["globals"]["isFirst"], false);
+  const json loading = json::parse(e2e::readFile(dir / "loading.json"));
+  EXPECT_EQ(loading["globals"]["ViewNo"], 1);
+  EXPECT_EQ(loading["globals"]["NextNo"], 2) << "rooms are not built yet: the loading screen stays";
+  EXPECT_EQ(loading["scene"]["children"][0]["class"], "Loading");
+}
+
+}  // namespace
