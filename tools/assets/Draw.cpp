@@ -6,7 +6,6 @@
 
 namespace assets {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 }
 
 Color Color::shade(double amount) const {
@@ -34,6 +33,14 @@ Color hsv(double hue, double saturation, double value, double alpha) {
 }
 
 void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void outlined(cairo_t* cr, const Color& fill, double width) {
+  setColor(cr, fill);
+  cairo_fill_preserve(cr);
+  setColor(cr, fill.shade(-0.6));
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
   const double r = std::max(0.0, std::min(radius, std::min(w, h) / 2));

@@ -18,7 +18,11 @@ struct Color {
 // Hue in degrees, saturation and value in [0, 1].
 Color hsv(double hue, double saturation, double value, double alpha = 1.0);
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 void setColor(cairo_t* cr, const Color& c);
+// Fills the current path with `fill` and strokes it with a darker shade of the same colour.
+void outlined(cairo_t* cr, const Color& fill, double width = 3);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // A star with `points` tips, outer radius r1 and inner radius r2.
 void starPath(cairo_t* cr, double cx, double cy, double r1, double r2, int points, double turn = 0);

@@ -8,8 +8,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
   setColor(cr, {1, 1, 1, alpha});
   cairo_arc(cr, x, y, 30 * s, 0, 2 * kPi);

@@ -10,16 +10,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void dustbin(cairo_t* cr, const std::string& name, double w, double h) {
   const Color green = {0.2, 0.62, 0.3, 1};
   if (name == "dustbeen.png") {  // back wall and open rim

@@ -10,8 +10,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A cleaned look shows the same object as the picture it replaces, so both share one seed.
 std::string objectKey(const std::string& name) {
   static const std::map<std::string, std::string> partner = {

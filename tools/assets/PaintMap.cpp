@@ -9,16 +9,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 int numberAfter(const std::string& name, const std::string& prefix) {
   return std::stoi(name.substr(prefix.size()));
 }

@@ -13,16 +13,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void frame(cairo_t* cr, const std::string& name, double w, double h) {
   const int variant = name == "PopUpPopup.png" ? 1 : leadingNumber(name.substr(10));
   const Color border = hsv(200 + variant * 37.0, 0.55, 0.85);

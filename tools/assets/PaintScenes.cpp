@@ -11,16 +11,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 // Design point (y up) to picture point for screen-sized layers.
 double sy(double designY) { return 768 - designY; }
 

@@ -9,16 +9,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void stick(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Color& c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, width + 4);

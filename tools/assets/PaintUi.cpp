@@ -9,16 +9,6 @@
 namespace assets::paint {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void outlined(cairo_t* cr, const Color& fill, double width = 3) {
-  setColor(cr, fill);
-  cairo_fill_preserve(cr);
-  setColor(cr, fill.shade(-0.6));
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void roundButton(cairo_t* cr, double s, const Color& c) {
   cairo_arc(cr, s / 2, s / 2 + 2, s / 2 - 3, 0, 2 * kPi);
   setColor(cr, {0, 0, 0, 0.25});

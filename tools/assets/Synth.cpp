@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace assets {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double waveAt(Wave wave, double phase) {
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
+    case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
     case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
     case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
     case Wave::Saw: return 2 * p - 1;
@@ -52,8 +51,8 @@ void Synth::noise(double start, double duration, double amp, double lowCut, doub
                   double attack, double decay, double wobble, double wobbleDepth) {
   const auto first = static_cast<std::size_t>(start * rate_);
   const auto count = static_cast<std::size_t>(duration * rate_);
-  const double aHigh = 1 - std::exp(-2 * kPi * highCut / rate_);
-  const double aLow = 1 - std::exp(-2 * kPi * lowCut / rate_);
+  const double aHigh = 1 - std::exp(-2 * std::numbers::pi * highCut / rate_);
+  const double aLow = 1 - std::exp(-2 * std::numbers::pi * lowCut / rate_);
   double lp = 0, base = 0;
   for (std::size_t i = 0; i < count && first + i < mix_.size(); ++i) {
     const double t = static_cast<double>(i) / rate_;
@@ -61,7 +60,7 @@ void Synth::noise(double start, double duration, double amp, double lowCut, doub
     lp += aHigh * (white - lp);  // keep what lies below highCut
     base += aLow * (lp - base);  // and drop what lies below lowCut
     double level = envelope(t, duration, attack, decay);
-    if (wobble > 0) level *= 1 - wobbleDepth * 0.5 * (1 + std::cos(2 * kPi * wobble * t));
+    if (wobble > 0) level *= 1 - wobbleDepth * 0.5 * (1 + std::cos(2 * std::numbers::pi * wobble * t));
     mix_[first + i] += static_cast<float>(amp * level * (lp - base) * 3.0);
   }
 }
