@@ -5,10 +5,11 @@
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-class Texture;
 
 // How a picture combines with what is already drawn.
 //   Normal:   source over destination.
@@ -36,6 +37,19 @@ struct TextureDraw {
   bool flippedY = false;
   BlendMode blend = BlendMode::Normal;
   SamplingFilter filter = SamplingFilter::Smooth;
+
+  // The whole of `texture` over `node`'s content rectangle with the node's opacity, tint and flips.
+  static TextureDraw ofNode(const Node& node, const Texture& texture) {
+    TextureDraw d;
+    d.texture = &texture;
+    d.source = {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    d.size = node.getContentSize();
+    d.opacity = node.getOpacity();
+    d.tint = node.getColor();
+    d.flippedX = node.isFlippedX();
+    d.flippedY = node.isFlippedY();
+    return d;
+  }
 };
 
 // What nodes draw through. Nodes speak world design units (y up); the canvas maps them to its

@@ -298,15 +298,7 @@ const Texture& Label::textImage() {
 void Label::draw(Canvas& canvas, const AffineTransform& world) {
   if (text_.empty()) return;
   const Texture& image = textImage();
-  TextureDraw d;
-  d.texture = &image;
-  d.source = {0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())};
-  d.size = getContentSize();
-  d.opacity = getOpacity();
-  d.tint = getColor();
-  d.flippedX = isFlippedX();
-  d.flippedY = isFlippedY();
-  canvas.drawTexture(d, world);
+  canvas.drawTexture(TextureDraw::ofNode(*this, image), world);
 }
 
 }  // namespace engine

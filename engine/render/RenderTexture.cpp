@@ -106,15 +106,7 @@ Color4B RenderTexture::pixel(int x, int y) const {
 }
 
 void RenderTexture::draw(Canvas& canvas, const AffineTransform& world) {
-  TextureDraw d;
-  d.texture = texture_.get();
-  d.source = {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
-  d.size = getContentSize();
-  d.opacity = getOpacity();
-  d.tint = getColor();
-  d.flippedX = isFlippedX();
-  d.flippedY = isFlippedY();
-  canvas.drawTexture(d, world);
+  canvas.drawTexture(TextureDraw::ofNode(*this, *texture_), world);
 }
 
 }  // namespace engine

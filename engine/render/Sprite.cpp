@@ -46,14 +46,8 @@ void Sprite::setTextureRect(const Rect& r) {
 
 void Sprite::draw(Canvas& canvas, const AffineTransform& world) {
   if (!texture_) return;
-  TextureDraw d;
-  d.texture = texture_.get();
+  TextureDraw d = TextureDraw::ofNode(*this, *texture_);
   d.source = rect_;
-  d.size = getContentSize();
-  d.opacity = getOpacity();
-  d.tint = getColor();
-  d.flippedX = isFlippedX();
-  d.flippedY = isFlippedY();
   d.blend = blend_;
   d.filter = blend_ == BlendMode::Erase ? SamplingFilter::Nearest : SamplingFilter::Smooth;
   canvas.drawTexture(d, world);

@@ -45,15 +45,7 @@ void Button::setTexture(std::shared_ptr<Texture> texture) {
 
 void Button::draw(Canvas& canvas, const AffineTransform& world) {
   if (!texture_) return;
-  TextureDraw d;
-  d.texture = texture_.get();
-  d.source = {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
-  d.size = getContentSize();
-  d.opacity = getOpacity();
-  d.tint = getColor();
-  d.flippedX = isFlippedX();
-  d.flippedY = isFlippedY();
-  canvas.drawTexture(d, world);
+  canvas.drawTexture(TextureDraw::ofNode(*this, *texture_), world);
 }
 
 // --- Press zoom ---------------------------------------------------------------------------------
