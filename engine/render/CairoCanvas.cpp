@@ -69,11 +69,11 @@ cairo_surface_t* surfaceOver(const Texture& texture) {
 // A surface over the whole-pixel region `r` of `texture`, sharing its pixels.
 cairo_surface_t* surfaceOverRegion(const Texture& texture, const Rect& r) {
   const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
-  return cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(texture.data()) +
-          static_cast<std::ptrdiff_t>(y) * texture.stride() + static_cast<std::ptrdiff_t>(x) * 4,
-      CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width), static_cast<int>(r.size.height),
-      texture.stride());
+  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(texture.data()) +
+                                                 static_cast<std::ptrdiff_t>(y) * texture.stride() +
+                                                 static_cast<std::ptrdiff_t>(x) * 4,
+                                             CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width),
+                                             static_cast<int>(r.size.height), texture.stride());
 }
 
 }  // namespace
@@ -147,9 +147,15 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
   cairo_set_operator(cr_, operatorFor(d.blend));
   cairo_surface_t* picture = nullptr;
   const bool turned = !upright;
-  const TurnedPictureCache::Copy* copy = nullptr;
-  if (turned && wholePixels && inside && turnedCopies_ && d.blend == BlendMode::Normal)
-    copy = turnedCopy(d, source, r, pictureToDevice);
+  // Copies for draws that sample through a scale or a turn; a move by whole pixels alone is
+  // already a plain copy of pixels.
+  const bool sampled = turned || pictureToDevice.a != 1 || pictureToDevice.d != 1 ||
+                       pictureToDevice.tx != std::floor(pictureToDevice.tx) ||
+                       pictureToDevice.ty != std::floor(pictureToDevice.ty);
+  const PictureCopyCache::Copy* copy = nullptr;
+  if (pictureCopies_ && d.blend == BlendMode::Normal && sampled &&
+      (!turned || (wholePixels && inside)))
+    copy = pictureCopy(d, source, r, mirrored, pictureToDevice);
   if (copy != nullptr) {
     // Drawn before and unchanged but for whole pixels: composite the copy without sampling.
     cairo_set_source_surface(cr_, copy->surface, copyOrigin_.x, copyOrigin_.y);
@@ -225,83 +231,95 @@ void CairoCanvas::flush() {
   target_.markModified();
 }
 
-void CairoCanvas::enableTurnedPictureCopies() {
-  if (!turnedCopies_) turnedCopies_ = std::make_unique<TurnedPictureCache>();
+void CairoCanvas::enablePictureCopies() {
+  if (!pictureCopies_) pictureCopies_ = std::make_unique<PictureCopyCache>();
 }
 
 void CairoCanvas::nextFrame() {
-  if (turnedCopies_) turnedCopies_->nextFrame();
+  if (pictureCopies_) pictureCopies_->nextFrame();
 }
 
-namespace {
+const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, const Texture& source,
+                                                       const Rect& r, bool mirrored,
+                                                       const AffineTransform& pictureToDevice) {
+  // The draw splits into a move by whole pixels and the rest, which the copy is made with: a still
+  // picture comes with the very same transform every frame, so its copy matches its direct draw.
+  const float wholeX = std::floor(pictureToDevice.tx), wholeY = std::floor(pictureToDevice.ty);
+  AffineTransform local = pictureToDevice;
+  local.tx -= wholeX;
+  local.ty -= wholeY;
+  const bool upright = local.b == 0 && local.c == 0;
 
-// A translation in whole pixels and eighths of a pixel: t ≈ whole + steps / kSubPixelSteps.
-struct PixelSteps {
-  int whole;
-  int steps;
-};
-PixelSteps splitTranslation(float t) {
-  constexpr int kSteps = TurnedPictureCache::kSubPixelSteps;
-  const auto eighths = static_cast<long>(std::lround(static_cast<double>(t) * kSteps));
-  const long whole = eighths >= 0 ? eighths / kSteps : -((-eighths + kSteps - 1) / kSteps);
-  return {static_cast<int>(whole), static_cast<int>(eighths - whole * kSteps)};
-}
-
-}  // namespace
-
-const TurnedPictureCache::Copy* CairoCanvas::turnedCopy(const TextureDraw& d, const Texture& source,
-                                                        const Rect& r,
-                                                        const AffineTransform& pictureToDevice) {
-  constexpr int kSteps = TurnedPictureCache::kSubPixelSteps;
-  const PixelSteps x = splitTranslation(pictureToDevice.tx);
-  const PixelSteps y = splitTranslation(pictureToDevice.ty);
-  TurnedPictureCache::Key key;
+  PictureCopyCache::Key key;
   key.texture = d.texture->id();
   key.revision = d.texture->revision();
-  key.a = pictureToDevice.a;
-  key.b = pictureToDevice.b;
-  key.c = pictureToDevice.c;
-  key.d = pictureToDevice.d;
-  key.subX = x.steps;
-  key.subY = y.steps;
+  key.a = local.a;
+  key.b = local.b;
+  key.c = local.c;
+  key.d = local.d;
+  key.subX = local.tx;
+  key.subY = local.ty;
   key.source = r;
   key.tint = d.tint;
+  key.mirrored = mirrored;
   key.nearest = d.filter == SamplingFilter::Nearest;
-  const TurnedPictureCache::Copy* copy = turnedCopies_->find(key, [&]() -> TurnedPictureCache::Copy {
-    // The picture as it is drawn with its translation reduced to the sub-pixel step, into a
-    // transparent surface just large enough.
-    AffineTransform local = pictureToDevice;
-    local.tx = static_cast<float>(key.subX) / kSteps;
-    local.ty = static_cast<float>(key.subY) / kSteps;
-    const AffineTransform regionToCopy = local * AffineTransform::translation(r.origin.x, r.origin.y);
-    const Rect box = regionToCopy.applyToRect({0, 0, r.size.width, r.size.height});
-    const int x0 = static_cast<int>(std::floor(box.getMinX())) - 1;
-    const int y0 = static_cast<int>(std::floor(box.getMinY())) - 1;
-    const int x1 = static_cast<int>(std::ceil(box.getMaxX())) + 1;
-    const int y1 = static_cast<int>(std::ceil(box.getMaxY())) + 1;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(surface);
-      return {};
-    }
-    cairo_t* c = cairo_create(surface);
-    cairo_surface_t* picture = surfaceOverRegion(source, r);
-    const cairo_matrix_t m =
-        toCairo(AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0)) *
-                regionToCopy);
-    cairo_set_matrix(c, &m);
-    cairo_set_source_surface(c, picture, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(c),
-                             key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_paint(c);
-    cairo_destroy(c);
-    cairo_surface_destroy(picture);
-    cairo_surface_flush(surface);
-    return {surface, x0, y0};
-  });
+
+  // Where the copy's pixels lie: an upright picture covers its rectangle snapped to whole pixels
+  // (as its direct draw is clipped), a turned one its bounding box with a pixel of fading edge.
+  const AffineTransform regionToDevice =
+      local * AffineTransform::translation(r.origin.x, r.origin.y);
+  const Rect box = regionToDevice.applyToRect({0, 0, r.size.width, r.size.height});
+  int x0, y0, x1, y1;
+  if (upright) {
+    x0 = static_cast<int>(std::round(box.getMinX()));
+    y0 = static_cast<int>(std::round(box.getMinY()));
+    x1 = static_cast<int>(std::round(box.getMaxX()));
+    y1 = static_cast<int>(std::round(box.getMaxY()));
+  } else {
+    x0 = static_cast<int>(std::floor(box.getMinX())) - 1;
+    y0 = static_cast<int>(std::floor(box.getMinY())) - 1;
+    x1 = static_cast<int>(std::ceil(box.getMaxX())) + 1;
+    y1 = static_cast<int>(std::ceil(box.getMaxY())) + 1;
+  }
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  const std::size_t bytes =
+      static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) * 4;
+
+  const PictureCopyCache::Copy* copy =
+      pictureCopies_->find(key, bytes, [&]() -> PictureCopyCache::Copy {
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+          cairo_surface_destroy(surface);
+          return {};
+        }
+        cairo_t* c = cairo_create(surface);
+        const AffineTransform toCopy =
+            AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
+        cairo_surface_t* picture = nullptr;
+        cairo_matrix_t m;
+        if (upright) {
+          // The whole picture, its edge pixels padded out to the snapped rectangle.
+          picture = surfaceOver(source);
+          m = toCairo(toCopy * local);
+        } else {
+          picture = surfaceOverRegion(source, r);
+          m = toCairo(toCopy * regionToDevice);
+        }
+        cairo_set_matrix(c, &m);
+        cairo_set_source_surface(c, picture, 0, 0);
+        if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(c),
+                                 key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_paint(c);
+        cairo_destroy(c);
+        cairo_surface_destroy(picture);
+        cairo_surface_flush(surface);
+        return {surface, x0, y0};
+      });
   if (copy == nullptr) return nullptr;
-  copyOrigin_ = {static_cast<float>(x.whole + copy->offsetX),
-                 static_cast<float>(y.whole + copy->offsetY)};
+  copyOrigin_ = {wholeX + static_cast<float>(copy->offsetX),
+                 wholeY + static_cast<float>(copy->offsetY)};
   return copy;
 }
 

@@ -2,12 +2,12 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
-#include <memory>
 
+#include "engine/render/PictureCopyCache.h"
 #include "engine/render/TintCache.h"
-#include "engine/render/TurnedPictureCache.h"
 
 namespace engine {
 
@@ -37,24 +37,24 @@ class CairoCanvas : public Canvas {
   // Draws that reached cairo (for tests of the culling above).
   std::size_t drawsIssued() const { return drawsIssued_; }
 
-  // For a canvas that draws a scene frame after frame: turned pictures that stay as they were are
-  // drawn from copies (see TurnedPictureCache). Call nextFrame() at the start of each frame.
-  void enableTurnedPictureCopies();
+  // For a canvas that draws a scene frame after frame: scaled or turned pictures that stay as they
+  // were are drawn from copies (see PictureCopyCache). Call nextFrame() at the start of each frame.
+  void enablePictureCopies();
   void nextFrame();
-  const TurnedPictureCache* turnedPictureCopies() const { return turnedCopies_.get(); }
+  const PictureCopyCache* pictureCopies() const { return pictureCopies_.get(); }
 
  private:
   Texture& target_;
   float scaleX_, scaleY_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  const TurnedPictureCache::Copy* turnedCopy(const TextureDraw& d, const Texture& source,
-                                             const Rect& region,
-                                             const AffineTransform& pictureToDevice);
+  const PictureCopyCache::Copy* pictureCopy(const TextureDraw& d, const Texture& source,
+                                            const Rect& region, bool mirrored,
+                                            const AffineTransform& pictureToDevice);
 
   TintCache tints_;
-  std::unique_ptr<TurnedPictureCache> turnedCopies_;
-  Vec2 copyOrigin_;  // where the copy turnedCopy() returned goes on the target
+  std::unique_ptr<PictureCopyCache> pictureCopies_;
+  Vec2 copyOrigin_;  // where the copy pictureCopy() returned goes on the target
   std::size_t drawsIssued_ = 0;
 };
 

@@ -29,7 +29,7 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   if (canvas_ && canvasScale_ != Size{sx, sy}) canvas_.reset();
   if (!canvas_) {
     canvas_ = std::make_unique<CairoCanvas>(*frame_, sx, sy);
-    canvas_->enableTurnedPictureCopies();
+    canvas_->enablePictureCopies();
     canvasScale_ = {sx, sy};
   }
   canvas_->nextFrame();
@@ -42,8 +42,8 @@ bool CanvasRenderer::savePng(const std::filesystem::path& file) const {
   return writePng(*frame_, file);
 }
 
-const TurnedPictureCache* CanvasRenderer::turnedPictureCopies() const {
-  return canvas_ ? canvas_->turnedPictureCopies() : nullptr;
+const PictureCopyCache* CanvasRenderer::pictureCopies() const {
+  return canvas_ ? canvas_->pictureCopies() : nullptr;
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class CairoCanvas;
-class TurnedPictureCache;
+class PictureCopyCache;
 
 // Draws each frame of the running scene into a software surface: cleared to black, then the
 // scene's draw list with the exact-fit policy (the design width spans the surface width, the design
@@ -34,8 +34,8 @@ class CanvasRenderer : public FrameRenderer {
   Color4B pixel(int x, int y) const { return frame_->pixel(x, y); }
   const Texture& frame() const { return *frame_; }
   bool savePng(const std::filesystem::path& file) const;
-  // The copies of turned pictures kept between frames (nullptr before the first frame).
-  const TurnedPictureCache* turnedPictureCopies() const;
+  // The copies of scaled and turned pictures kept between frames (nullptr before the first frame).
+  const PictureCopyCache* pictureCopies() const;
 
  private:
   std::unique_ptr<Texture> frame_;

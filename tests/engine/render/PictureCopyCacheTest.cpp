@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/render/PictureCopyCache.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TurnedPictureCache.h"
 #include "tests/engine/render/CanvasFixture.h"
 
 namespace engine::testing {
 namespace {
 
-class TurnedPictureCacheTest : public CanvasFixture {
+class TurnedPictureCopyTest : public CanvasFixture {
  protected:
   Sprite* picture = nullptr;
 
@@ -38,22 +38,22 @@ class TurnedPictureCacheTest : public CanvasFixture {
     return worst;
   }
 
-  std::size_t copies() const { return renderer_->turnedPictureCopies()->copies(); }
+  std::size_t copies() const { return renderer_->pictureCopies()->copies(); }
 };
 
-TEST_F(TurnedPictureCacheTest, AStillTurnedPictureIsDrawnFromACopyThatLooksTheSame) {
+TEST_F(TurnedPictureCopyTest, AStillTurnedPictureIsDrawnFromACopyThatLooksTheSame) {
   render();
   const std::vector<Color4B> direct = pixels();
   EXPECT_EQ(copies(), 0u) << "one frame is no sign that the picture stays";
   render();
   EXPECT_EQ(copies(), 1u);
   render();
-  // The copy's sub-pixel offset is rounded to an eighth of a pixel: edges may differ a little.
-  EXPECT_LE(worstDifference(direct, pixels()), 40);
+  // The same transform; compositing in two steps rounds the faint edge pixels a level or two apart.
+  EXPECT_LE(worstDifference(direct, pixels()), 3);
   EXPECT_NE(renderer_->pixel(100, 79), kBlack) << "the picture is there";
 }
 
-TEST_F(TurnedPictureCacheTest, MovingByWholePixelsReusesTheCopy) {
+TEST_F(TurnedPictureCopyTest, MovingByWholePixelsReusesTheCopy) {
   render();
   render();
   ASSERT_EQ(copies(), 1u);
@@ -69,10 +69,10 @@ TEST_F(TurnedPictureCacheTest, MovingByWholePixelsReusesTheCopy) {
   std::vector<Color4B> direct;
   for (int y = 0; y < plain.height(); ++y)
     for (int x = 0; x < plain.width(); ++x) direct.push_back(plain.pixel(x, y));
-  EXPECT_LE(worstDifference(direct, fromCopy), 40);
+  EXPECT_LE(worstDifference(direct, fromCopy), 3);
 }
 
-TEST_F(TurnedPictureCacheTest, AnAnimatedTurnMakesNoCopiesAndUnusedCopiesGo) {
+TEST_F(TurnedPictureCopyTest, AnAnimatedTurnMakesNoCopiesAndUnusedCopiesGo) {
   for (int i = 0; i < 5; ++i) {
     picture->setRotation(static_cast<float>(10 * i));
     render();
@@ -80,34 +80,62 @@ TEST_F(TurnedPictureCacheTest, AnAnimatedTurnMakesNoCopiesAndUnusedCopiesGo) {
   EXPECT_EQ(copies(), 0u);
   render();
   EXPECT_EQ(copies(), 1u);
-  picture->setRotation(0);  // upright pictures are never copied; the turned copy falls out of use
+  picture->removeFromParent();  // its copy falls out of use
   for (int i = 0; i < 40; ++i) render();
   EXPECT_EQ(copies(), 0u);
-  EXPECT_EQ(renderer_->turnedPictureCopies()->bytes(), 0u);
+  EXPECT_EQ(renderer_->pictureCopies()->bytes(), 0u);
 }
 
-TEST(TurnedPictureCache, StaysWithinItsBudget) {
-  TurnedPictureCache cache(64 * 64 * 4);
-  auto make = [] {
-    return TurnedPictureCache::Copy{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64), 0, 0};
+TEST_F(TurnedPictureCopyTest, AStillScaledUprightPictureIsDrawnFromACopyPixelForPixel) {
+  // A design of 200 × 150 on 347 × 263 pixels: every picture is scaled by a fraction.
+  useSurface(200, 150, 347, 263);
+  Sprite* upright = Sprite::create("q.png");
+  upright->setPosition(100.3f, 70.6f);
+  upright->setFlippedX(true);
+  scene_->addChild(upright);
+  render();
+  const std::vector<Color4B> direct = pixels();
+  render();
+  EXPECT_EQ(copies(), 1u);
+  render();
+  EXPECT_EQ(worstDifference(direct, pixels()), 0) << "the copy is made with the same transform";
+}
+
+TEST(PictureCopyCache, StaysWithinItsBudgetWithoutPushingOutCopiesInUse) {
+  constexpr std::size_t kCopy = 64 * 64 * 4;
+  PictureCopyCache cache(kCopy);
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    return PictureCopyCache::Copy{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64), 0, 0};
   };
-  TurnedPictureCache::Key a, b;
+  PictureCopyCache::Key a, b;
   a.texture = 1;
   b.texture = 2;
-  for (const auto* key : {&a, &b}) {
-    EXPECT_EQ(cache.find(*key, make), nullptr);  // first sighting
+  // Both are drawn every frame but only one fits: the first copy stays, the other is drawn
+  // directly, and no copy is made again and again.
+  for (int frame = 0; frame < 5; ++frame) {
+    cache.find(a, kCopy, make);
+    cache.find(b, kCopy, make);
+    cache.nextFrame();
   }
-  cache.nextFrame();
-  EXPECT_NE(cache.find(a, make), nullptr);
-  EXPECT_NE(cache.find(b, make), nullptr);  // evicts a: both do not fit
+  EXPECT_EQ(made, 1);
   EXPECT_EQ(cache.copies(), 1u);
-  EXPECT_LE(cache.bytes(), 64u * 64u * 4u);
+  EXPECT_LE(cache.bytes(), kCopy);
 
-  TurnedPictureCache tiny(16);
-  TurnedPictureCache::Key c;
-  EXPECT_EQ(tiny.find(c, make), nullptr);
+  // Once `a` falls out of use, `b` gets its room.
+  for (int frame = 0; frame < 3; ++frame) {
+    cache.find(b, kCopy, make);
+    cache.nextFrame();
+  }
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(cache.copies(), 1u);
+
+  PictureCopyCache tiny(16);
+  PictureCopyCache::Key c;
+  EXPECT_EQ(tiny.find(c, kCopy, make), nullptr);
   tiny.nextFrame();
-  EXPECT_EQ(tiny.find(c, make), nullptr) << "a copy larger than the budget is not kept";
+  EXPECT_EQ(tiny.find(c, kCopy, make), nullptr) << "a copy larger than the budget is not made";
   EXPECT_EQ(tiny.copies(), 0u);
 }
 
