@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,6 +44,11 @@ struct BadRun {
   const char* script;   // written to s.txt and passed with --script when not null
   const char* message;  // in stderr, after "tidyburg: "
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const BadRun& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CliBadInput : public CliTest, public ::testing::WithParamInterface<BadRun> {};
 
@@ -91,8 +97,8 @@ TEST_F(CliTest, HeadlessWithoutAScriptRunsFiveSecondsOfGameTime) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, lineFormat)) << line;
     last = std::stod(m[1]);
-    kinds.insert(line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) -
-                                                     line.find(' ') - 1));
+    kinds.insert(
+        line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1));
   }
   EXPECT_TRUE(kinds.count("scene")) << "no scene line";
   EXPECT_LE(last, 5.0);
@@ -144,8 +150,8 @@ TEST_F(CliTest, ALogThatCannotBeOpenedExitsOne) {
 TEST_F(CliTest, NoWindowSystemExitsOne) {
   // The X and D-Bus libraries SDL loads keep what they allocated when the connection fails;
   // leak checks would report them, not this program.
-  const auto r = tidyburg({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:9876", "WAYLAND_DISPLAY=",
-                               "ASAN_OPTIONS=detect_leaks=0"});
+  const auto r = tidyburg({}, {"SDL_VIDEODRIVER=x11", "DISPLAY=:9876",
+                               "WAYLAND_DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot start the window system"));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,10 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLine, EveryOptionWithItsValue) {
-  const Options o = parseCommandLine(
-      {"--size", "800x600", "--headless", "--assets", "pack", "--data-dir", "data", "--script",
-       "s.txt", "--log", "run.log", "--seed", "4294967295", "--date", "2024-02-29",
-       "--fullscreen", "--help", "--version"});
+  const Options o =
+      parseCommandLine({"--size", "800x600", "--headless", "--assets", "pack", "--data-dir", "data",
+                        "--script", "s.txt", "--log", "run.log", "--seed", "4294967295", "--date",
+                        "2024-02-29", "--fullscreen", "--help", "--version"});
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   EXPECT_TRUE(o.headless);
@@ -71,6 +72,11 @@ struct BadLine {
   const char* named;  // the message must name this
 };
 
+// How the case shows in test names and failure messages.
+void PrintTo(const BadLine& c, std::ostream* os) {
+  for (const auto& a : c.args) *os << a << " ";
+}
+
 class CommandLineErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(CommandLineErrors, AreRefusedNamingTheOption) {
@@ -84,26 +90,18 @@ TEST_P(CommandLineErrors, AreRefusedNamingTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineErrors,
-    ::testing::Values(BadLine{{"--frobnicate"}, "unknown option --frobnicate"},
-                      BadLine{{"-x"}, "unknown option -x"},
-                      BadLine{{"stray"}, "unexpected argument \"stray\""},
-                      BadLine{{"--size", "12"}, "--size"},
-                      BadLine{{"--size", "0x600"}, "--size"},
-                      BadLine{{"--size", "800x"}, "--size"},
-                      BadLine{{"--size", "-800x600"}, "--size"},
-                      BadLine{{"--size", "800x600x2"}, "--size"},
-                      BadLine{{"--size", "99999x600"}, "--size"},
-                      BadLine{{"--size"}, "--size: needs a value"},
-                      BadLine{{"--seed", "x"}, "--seed"},
-                      BadLine{{"--seed", "-1"}, "--seed"},
-                      BadLine{{"--seed", "4294967296"}, "--seed"},
-                      BadLine{{"--seed", "12abc"}, "--seed"},
-                      BadLine{{"--date", "2026-02-30"}, "--date"},
-                      BadLine{{"--date", "2026-13-01"}, "--date"},
-                      BadLine{{"--date", "yesterday"}, "--date"},
-                      BadLine{{"--script"}, "--script: needs a value"},
-                      BadLine{{"--log="}, "--log: empty path"},
-                      BadLine{{"--headless=yes"}, "--headless: takes no value"}));
+    ::testing::Values(
+        BadLine{{"--frobnicate"}, "unknown option --frobnicate"},
+        BadLine{{"-x"}, "unknown option -x"}, BadLine{{"stray"}, "unexpected argument \"stray\""},
+        BadLine{{"--size", "12"}, "--size"}, BadLine{{"--size", "0x600"}, "--size"},
+        BadLine{{"--size", "800x"}, "--size"}, BadLine{{"--size", "-800x600"}, "--size"},
+        BadLine{{"--size", "800x600x2"}, "--size"}, BadLine{{"--size", "99999x600"}, "--size"},
+        BadLine{{"--size"}, "--size: needs a value"}, BadLine{{"--seed", "x"}, "--seed"},
+        BadLine{{"--seed", "-1"}, "--seed"}, BadLine{{"--seed", "4294967296"}, "--seed"},
+        BadLine{{"--seed", "12abc"}, "--seed"}, BadLine{{"--date", "2026-02-30"}, "--date"},
+        BadLine{{"--date", "2026-13-01"}, "--date"}, BadLine{{"--date", "yesterday"}, "--date"},
+        BadLine{{"--script"}, "--script: needs a value"}, BadLine{{"--log="}, "--log: empty path"},
+        BadLine{{"--headless=yes"}, "--headless: takes no value"}));
 
 TEST(CommandLine, SurfaceSizeLimits) {
   EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
@@ -115,9 +113,9 @@ TEST(CommandLine, SurfaceSizeLimits) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = desktop::usageText();
-  for (const char* option : {"--size WxH", "--headless", "--assets DIR", "--data-dir DIR",
-                             "--script FILE", "--log FILE", "--seed N", "--date YYYY-MM-DD",
-                             "--fullscreen", "--help", "--version"})
+  for (const char* option :
+       {"--size WxH", "--headless", "--assets DIR", "--data-dir DIR", "--script FILE", "--log FILE",
+        "--seed N", "--date YYYY-MM-DD", "--fullscreen", "--help", "--version"})
     EXPECT_THAT(usage, HasSubstr(option));
 }
 

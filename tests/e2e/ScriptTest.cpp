@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,11 @@ struct BadScript {
   const char* text;
   const char* message;  // expected in what(), after "s.txt:<line>: "
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const BadScript& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class ScriptErrors : public ::testing::TestWithParam<BadScript> {};
 

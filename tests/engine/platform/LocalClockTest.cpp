@@ -1,6 +1,7 @@
 #include "engine/platform/LocalClock.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace engine {
 namespace {
@@ -9,6 +10,11 @@ struct ValidDate {
   const char* text;
   int year, month, day, yday, wday;  // year since 1900, month 0-11, weekday 0 = Sunday
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const ValidDate& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class ValidDateTest : public ::testing::TestWithParam<ValidDate> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct UnreachableCase {
   const char* name;
   std::function<void(Layer*, Button*)> setUp;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const UnreachableCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UnreachableButtonTest : public ButtonTest,
                               public ::testing::WithParamInterface<UnreachableCase> {};

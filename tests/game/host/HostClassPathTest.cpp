@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/host/HostHelper.h"
@@ -18,6 +19,11 @@ struct ClassName {
   const char* input;
   std::optional<std::string> expected;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const ClassName& c, std::ostream* os) {
+  *os << c.input;
+}
 
 class ClassPathNormalization : public ::testing::TestWithParam<ClassName> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct Conversion {
   std::string_view input;
   std::string_view expected;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const Conversion& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ModifiedUtf8Conversion : public ::testing::TestWithParam<Conversion> {};
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@
 #include "game/menus/HomeScreen.h"
 #include "tests/game/host/MockHostServices.h"
 #include "tests/game/support/GameWorld.h"
+
+namespace engine {
+// Surfaces show as WxH in test names and failure messages.
+inline void PrintTo(const Size& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
+}  // namespace engine
 
 namespace {
 
@@ -207,8 +215,12 @@ struct PlayButtonCase {
   float breath;
 };
 
-class PlayButtonOnShape : public TitleScreen,
-                          public ::testing::WithParamInterface<PlayButtonCase> {
+// How the case shows in test names and failure messages.
+void PrintTo(const PlayButtonCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class PlayButtonOnShape : public TitleScreen, public ::testing::WithParamInterface<PlayButtonCase> {
  protected:
   engine::Size surface() const override { return GetParam().surface; }
 };
@@ -355,6 +367,11 @@ struct SoundSettingCase {
   const char* picture;
   float volume;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const SoundSettingCase& c, std::ostream* os) {
+  *os << (c.isSound ? "sound on" : "sound off");
+}
 
 class TitleScreenSoundSetting : public TitleScreen,
                                 public ::testing::WithParamInterface<SoundSettingCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ struct PairCase {
   int secondTag;
 };
 
+// How the case shows in test names and failure messages.
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << "ViewNo " << c.viewNo;
+}
+
 class SubLevelPair : public SubLevelScreen, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(SubLevelPair, FollowsViewNo) {
@@ -102,12 +108,11 @@ TEST_P(SubLevelPair, FollowsViewNo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SubLevelPair,
-    ::testing::Values(PairCase{5, "SubLevelBg.jpg", "SubLevelBg10.png", 5, "SubLevelBg20.png", 6},
-                      PairCase{6, "SubLevelBg.jpg", "SubLevelBg10.png", 5, "SubLevelBg20.png", 6},
-                      PairCase{17, "SubLevelBg1.jpg", "SubLevelBg30.png", 17, "SubLevelBg40.png",
-                               18},
-                      PairCase{18, "SubLevelBg1.jpg", "SubLevelBg30.png", 17, "SubLevelBg40.png",
-                               18}),
+    ::testing::Values(
+        PairCase{5, "SubLevelBg.jpg", "SubLevelBg10.png", 5, "SubLevelBg20.png", 6},
+        PairCase{6, "SubLevelBg.jpg", "SubLevelBg10.png", 5, "SubLevelBg20.png", 6},
+        PairCase{17, "SubLevelBg1.jpg", "SubLevelBg30.png", 17, "SubLevelBg40.png", 18},
+        PairCase{18, "SubLevelBg1.jpg", "SubLevelBg30.png", 17, "SubLevelBg40.png", 18}),
     [](const auto& tested) { return "ViewNo" + std::to_string(tested.param.viewNo); });
 
 class SubLevelWithoutPair : public SubLevelScreen, public ::testing::WithParamInterface<int> {};
@@ -138,6 +143,11 @@ struct CleanedCase {
   const char* first;
   const char* second;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const CleanedCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class SubLevelCleaned : public SubLevelScreen, public ::testing::WithParamInterface<CleanedCase> {};
 
@@ -175,6 +185,11 @@ struct ChoiceCase {
   int destination;
 };
 
+// How the case shows in test names and failure messages.
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
 class SubLevelChoice : public SubLevelScreen, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(SubLevelChoice, RoutesAfterAShortPress) {
@@ -193,8 +208,8 @@ TEST_P(SubLevelChoice, RoutesAfterAShortPress) {
     if (child->pictureName() == "Tool_Completion.plist") burst = child;
   ASSERT_NE(burst, nullptr) << "the burst sits on the chosen picture";
   EXPECT_EQ(burst->getLocalZOrder(), 100000);
-  EXPECT_EQ(burst->getPosition(), engine::Vec2(choice->getContentSize().width / 2,
-                                               choice->getContentSize().height / 2));
+  EXPECT_EQ(burst->getPosition(),
+            engine::Vec2(choice->getContentSize().width / 2, choice->getContentSize().height / 2));
 
   harness().advance(0.3);
   EXPECT_EQ(screenShown(), "LevelScreen2");
@@ -209,14 +224,14 @@ TEST_P(SubLevelChoice, RoutesAfterAShortPress) {
   EXPECT_TRUE(effectsStopped());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, SubLevelChoice,
-    ::testing::Values(ChoiceCase{"AeroplaneWash", 6, true, 5, 84, 3},
-                      ChoiceCase{"Level6", 6, false, 6, 13, 2},
-                      ChoiceCase{"Level17", 17, true, 17, 84, 2},
-                      ChoiceCase{"Level18", 18, false, 18, 13, 2},
-                      ChoiceCase{"AeroplaneWashFromLevel5", 5, true, 5, 84, 3}),
-    [](const auto& tested) { return std::string(tested.param.label); });
+INSTANTIATE_TEST_SUITE_P(Choices, SubLevelChoice,
+                         ::testing::Values(ChoiceCase{"AeroplaneWash", 6, true, 5, 84, 3},
+                                           ChoiceCase{"Level6", 6, false, 6, 13, 2},
+                                           ChoiceCase{"Level17", 17, true, 17, 84, 2},
+                                           ChoiceCase{"Level18", 18, false, 18, 13, 2},
+                                           ChoiceCase{"AeroplaneWashFromLevel5", 5, true, 5, 84,
+                                                      3}),
+                         [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(SubLevelScreen, AChoiceIsTakenOnce) {
   LevelScreen2* screen = show(17);
@@ -233,6 +248,11 @@ struct HomeCase {
   const char* label;
   engine::Size surface;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const HomeCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class SubLevelHome : public SubLevelScreen, public ::testing::WithParamInterface<HomeCase> {
  protected:
