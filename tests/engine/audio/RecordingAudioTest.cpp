@@ -8,6 +8,7 @@
 
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Log.h"
+#include "tests/support/MockAudioEngine.h"
 
 namespace engine {
 namespace {
@@ -169,22 +170,7 @@ TEST_F(RecordingAudioTest, VolumesAreClampedAndWrittenInShortestForm) {
   }
 }
 
-class MockAudio : public AudioEngine {
- public:
-  MOCK_METHOD(void, playMusic, (const std::string&, bool), (override));
-  MOCK_METHOD(void, stopMusic, (), (override));
-  MOCK_METHOD(void, pauseMusic, (), (override));
-  MOCK_METHOD(void, resumeMusic, (), (override));
-  MOCK_METHOD(void, setMusicVolume, (float), (override));
-  MOCK_METHOD(float, musicVolume, (), (const, override));
-  MOCK_METHOD(unsigned, playEffect, (const std::string&, bool, float, float, float), (override));
-  MOCK_METHOD(void, stopEffect, (unsigned), (override));
-  MOCK_METHOD(void, stopAllEffects, (), (override));
-  MOCK_METHOD(void, pauseAllEffects, (), (override));
-  MOCK_METHOD(void, resumeAllEffects, (), (override));
-  MOCK_METHOD(void, setEffectsVolume, (float), (override));
-  MOCK_METHOD(float, effectsVolume, (), (const, override));
-};
+using MockAudio = testsupport::MockAudioEngine;
 
 TEST_F(RecordingAudioTest, ForwardsEveryCallToTheInnerBackendAndUsesItsIds) {
   auto mock = std::make_unique<::testing::StrictMock<MockAudio>>();

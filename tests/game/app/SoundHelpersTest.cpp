@@ -16,6 +16,7 @@
 #include "engine/platform/RandomSource.h"
 #include "game/app/Globals.h"
 #include "tests/game/support/GameWorld.h"
+#include "tests/support/MockAudioEngine.h"
 
 namespace {
 
@@ -23,22 +24,7 @@ using ::testing::_;
 using ::testing::ElementsAre;
 using ::testing::Return;
 
-class MockAudio : public engine::AudioEngine {
- public:
-  MOCK_METHOD(void, playMusic, (const std::string&, bool), (override));
-  MOCK_METHOD(void, stopMusic, (), (override));
-  MOCK_METHOD(void, pauseMusic, (), (override));
-  MOCK_METHOD(void, resumeMusic, (), (override));
-  MOCK_METHOD(void, setMusicVolume, (float), (override));
-  MOCK_METHOD(float, musicVolume, (), (const, override));
-  MOCK_METHOD(unsigned, playEffect, (const std::string&, bool, float, float, float), (override));
-  MOCK_METHOD(void, stopEffect, (unsigned), (override));
-  MOCK_METHOD(void, stopAllEffects, (), (override));
-  MOCK_METHOD(void, pauseAllEffects, (), (override));
-  MOCK_METHOD(void, resumeAllEffects, (), (override));
-  MOCK_METHOD(void, setEffectsVolume, (float), (override));
-  MOCK_METHOD(float, effectsVolume, (), (const, override));
-};
+using MockAudio = testsupport::MockAudioEngine;
 
 // Nice: the recording layer in front asks the backend for its volumes; only the effect calls matter
 // here, and a playEffect call that matches no expectation still fails.
