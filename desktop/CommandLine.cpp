@@ -55,28 +55,22 @@ Options parseCommandLine(const std::vector<std::string>& args) {
          options.width = size->first;
          options.height = size->second;
        }},
-      {"--assets",
-       [&](const std::string& option, const std::string& value) {
-         options.assets = nonEmptyPath(option, value);
-       }},
+      {"--assets", [&](const std::string& option,
+                       const std::string& value) { options.assets = nonEmptyPath(option, value); }},
       {"--data-dir",
        [&](const std::string& option, const std::string& value) {
          options.dataDir = nonEmptyPath(option, value);
        }},
-      {"--script",
-       [&](const std::string& option, const std::string& value) {
-         options.script = nonEmptyPath(option, value);
-       }},
-      {"--log",
-       [&](const std::string& option, const std::string& value) {
-         options.log = nonEmptyPath(option, value);
-       }},
+      {"--script", [&](const std::string& option,
+                       const std::string& value) { options.script = nonEmptyPath(option, value); }},
+      {"--log", [&](const std::string& option,
+                    const std::string& value) { options.log = nonEmptyPath(option, value); }},
       {"--seed",
        [&](const std::string& option, const std::string& value) {
          const auto seed = parseWhole<std::uint32_t>(value);
          if (!seed)
-           throw CommandLineError(option + ": expected a whole number from 0 to 4294967295, got \"" +
-                                  value + "\"");
+           throw CommandLineError(
+               option + ": expected a whole number from 0 to 4294967295, got \"" + value + "\"");
          options.seed = *seed;
        }},
       {"--date",
@@ -154,6 +148,8 @@ Window keys: Escape or Backspace = back key, F11 = full screen. The mouse is the
 )";
 }
 
-std::string versionText() { return std::string("tidyburg ") + TIDYBURG_VERSION; }
+std::string versionText() {
+  return std::string("tidyburg ") + TIDYBURG_VERSION;
+}
 
 }  // namespace desktop

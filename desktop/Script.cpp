@@ -116,8 +116,8 @@ std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name
     }
     if (command.seconds < 0) fail("duration must not be negative (" + std::string(s.usage) + ")");
     if (command.seconds > kMaxScriptSeconds)
-      fail("duration longer than " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
-           " s (" + s.usage + ")");
+      fail("duration longer than " + std::to_string(static_cast<int>(kMaxScriptSeconds)) + " s (" +
+           s.usage + ")");
     commands.push_back(std::move(command));
   }
   return commands;

@@ -15,10 +15,10 @@ namespace desktop {
 struct ScriptCommand {
   enum class Kind { Wait, Tap, Down, Move, Up, Drag, Back, Shot, Dump };
   Kind kind = Kind::Wait;
-  int line = 0;            // 1-based line in the script file
-  engine::Vec2 point;      // tap, down, move, up; drag: start
-  engine::Vec2 to;         // drag: end
-  float seconds = 0;       // wait, drag
+  int line = 0;                // 1-based line in the script file
+  engine::Vec2 point;          // tap, down, move, up; drag: start
+  engine::Vec2 to;             // drag: end
+  float seconds = 0;           // wait, drag
   std::filesystem::path file;  // shot, dump (as written: relative paths are taken from the
                                // current directory when the command runs)
 };
@@ -34,8 +34,8 @@ inline constexpr float kMaxScriptSeconds = 3600.0f;
 
 // Parses a whole script so that a bad line is reported before anything runs. `name` is the file
 // name used in error messages. '#' starts a comment anywhere on a line; blank lines are skipped.
-// Numbers must be finite; durations lie in 0 … kMaxScriptSeconds; shot and dump take the rest of the
-// line (trimmed) as the file name.
+// Numbers must be finite; durations lie in 0 … kMaxScriptSeconds; shot and dump take the rest of
+// the line (trimmed) as the file name.
 std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name);
 std::vector<ScriptCommand> parseScriptFile(const std::filesystem::path& file);
 

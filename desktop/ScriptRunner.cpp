@@ -26,8 +26,8 @@ void queueTouch(TouchPhase phase, engine::Vec2 point) {
 
 engine::Vec2 scriptPointToWorld(engine::Vec2 point) {
   const Director& director = Director::instance();
-  const engine::Scene* scene =
-      director.getPendingScene() != nullptr ? director.getPendingScene() : director.getRunningScene();
+  const engine::Scene* scene = director.getPendingScene() != nullptr ? director.getPendingScene()
+                                                                     : director.getRunningScene();
   if (scene == nullptr) return point;
   for (std::size_t i = 0; i < scene->getChildrenCount(); ++i)
     if (const auto* layer = dynamic_cast<const engine::Layer*>(scene->childAt(i)))
@@ -103,8 +103,8 @@ bool ScriptRunner::runCurrent(float dt) {
         case Stage::Moving:
         case Stage::Holding: {
           const double elapsed = now + dt - pressTime_;
-          const double f = command.seconds > 0 ? std::clamp(elapsed / command.seconds, 0.0, 1.0)
-                                               : 1.0;
+          const double f =
+              command.seconds > 0 ? std::clamp(elapsed / command.seconds, 0.0, 1.0) : 1.0;
           const auto t = static_cast<float>(f);
           queueTouch(TouchPhase::Moved, command.point + (command.to - command.point) * t);
           if (f + kTimeSlack >= 1.0) stage_ = Stage::Releasing;

@@ -60,7 +60,8 @@ class Window {
     if (!renderer_) throw RunError(std::string("cannot draw into the window: ") + SDL_GetError());
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, options.width, options.height));
-    if (!texture_) throw RunError(std::string("cannot create the frame texture: ") + SDL_GetError());
+    if (!texture_)
+      throw RunError(std::string("cannot create the frame texture: ") + SDL_GetError());
   }
 
   // Handles every waiting event; false once the window has been closed.

@@ -9,7 +9,7 @@ namespace desktop {
 // (in the renderer's output pixels) and the mouse (in window coordinates) go through it, so a
 // click lands on the surface pixel drawn under the pointer however the window is resized.
 struct SurfaceFit {
-  float x = 0, y = 0;          // top-left of the surface in the window, y down
+  float x = 0, y = 0;           // top-left of the surface in the window, y down
   float width = 0, height = 0;  // size of the surface on screen
 
   static SurfaceFit compute(engine::Size surface, engine::Size window);

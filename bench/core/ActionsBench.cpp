@@ -33,7 +33,8 @@ void BM_FrameWithRunningActions(benchmark::State& state) {
         MoveBy::create(kLong, {100, 50}),
         ScaleTo::create(kLong, 2.0f),
         FadeTo::create(kLong, 10),
-        RepeatForever::create(Sequence::create({ScaleTo::create(0.4f, 0.9f), ScaleTo::create(0.4f, 1.0f)})),
+        RepeatForever::create(
+            Sequence::create({ScaleTo::create(0.4f, 0.9f), ScaleTo::create(0.4f, 1.0f)})),
         Sequence::create({DelayTime::create(kLong), CallFunc::create([] {})}),
     };
     for (int k = 0; k < perNode; ++k) n->runAction(kinds[k % 5]);
@@ -42,8 +43,8 @@ void BM_FrameWithRunningActions(benchmark::State& state) {
   for (auto _ : state) d.mainLoop(1.0f / 60.0f);
   state.counters["actions"] = static_cast<double>(nodes * perNode);
   state.counters["ns_per_action"] = benchmark::Counter(
-      static_cast<double>(nodes * perNode), benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+      static_cast<double>(nodes * perNode),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   d.reset();
 }
 BENCHMARK(BM_FrameWithRunningActions)->Args({2000, 5})->Unit(benchmark::kMicrosecond);

@@ -18,9 +18,9 @@ namespace {
 
 // The resource folders of the pack, in the order the game registers them.
 constexpr const char* kFolders[] = {
-    "Resources",       "AllItems",      "AllPopupItems",  "BackGrounds",     "CommonAll",
+    "Resources",       "AllItems",      "AllPopupItems",  "BackGrounds",       "CommonAll",
     "DustbinDirtsAll", "FloorDustsAll", "HomeScreen",     "LevelScreenScroll", "NetDustsAll",
-    "PopupItems",      "SoundsAll",     "SpongeDustsAll", "ToolsAll",        "WallDustsAll"};
+    "PopupItems",      "SoundsAll",     "SpongeDustsAll", "ToolsAll",          "WallDustsAll"};
 
 class DemoApplication final : public engine::Application {
  public:

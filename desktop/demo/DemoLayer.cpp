@@ -82,8 +82,8 @@ void DemoLayer::addLabels() {
   title->setPosition(512, 715);
   addChild(title, 5, kTitleTag);
 
-  status_ = engine::Label::createWithTTF("Rub the dirt away, tap a button, drag the strip", kFont,
-                                         24);
+  status_ =
+      engine::Label::createWithTTF("Rub the dirt away, tap a button, drag the strip", kFont, 24);
   status_->setTextColor({255, 255, 200, 255});
   status_->enableShadow({0, 0, 0, 160}, {2, -2}, 2);
   status_->setPosition(512, 655);
@@ -124,8 +124,11 @@ void DemoLayer::addButtons(float diffX) {
   strip_->setContentSize({2200, 150});
   addChild(strip_, 10, kScrollTag);
 
-  const engine::Color4B colours[] = {{230, 80, 80, 255},  {240, 170, 40, 255}, {90, 190, 90, 255},
-                                     {60, 150, 230, 255}, {170, 90, 220, 255}};
+  const engine::Color4B colours[] = {{230, 80, 80, 255},
+                                     {240, 170, 40, 255},
+                                     {90, 190, 90, 255},
+                                     {60, 150, 230, 255},
+                                     {170, 90, 220, 255}};
   for (int i = 0; i < kButtons; ++i) {
     auto* button = engine::make<engine::Button>();
     if (auto texture = pictureOrNull("HomeBtn.png")) {
@@ -141,12 +144,12 @@ void DemoLayer::addButtons(float diffX) {
       if (t != engine::Button::TouchEventType::Ended) return;
       ++demoTaps;
       demoLastButton = i + 1;
-      status_->setString("Button " + std::to_string(i + 1) + " tapped (taps: " +
-                         std::to_string(demoTaps) + ")");
+      status_->setString("Button " + std::to_string(i + 1) +
+                         " tapped (taps: " + std::to_string(demoTaps) + ")");
       engine::audio().playEffect("Other button.mp3", false, 1.0f, 0.0f, 1.0f);
       b->stopAllActions();
-      b->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.15f),
-                                             engine::ScaleTo::create(0.1f, 1.0f)}));
+      b->runAction(engine::Sequence::create(
+          {engine::ScaleTo::create(0.1f, 1.15f), engine::ScaleTo::create(0.1f, 1.0f)}));
     });
     strip_->addChild(button, 0, i + 1);
   }

@@ -13,8 +13,8 @@ namespace demo {
 namespace {
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, float t) {
-  return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) +
-                                               (static_cast<float>(b) - static_cast<float>(a)) * t));
+  return static_cast<std::uint8_t>(
+      std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
 }
 
 std::size_t index(int x, int y, int width) {
@@ -39,12 +39,12 @@ std::shared_ptr<engine::Texture> makeButtonPicture(const std::string& name, int 
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       // Distance outside the rounded rectangle's inner box, to round the corners.
-      const float cx = std::clamp(static_cast<float>(x) + 0.5f, radius,
-                                  static_cast<float>(width) - radius);
-      const float cy = std::clamp(static_cast<float>(y) + 0.5f, radius,
-                                  static_cast<float>(height) - radius);
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - cx,
-                                 static_cast<float>(y) + 0.5f - cy);
+      const float cx =
+          std::clamp(static_cast<float>(x) + 0.5f, radius, static_cast<float>(width) - radius);
+      const float cy =
+          std::clamp(static_cast<float>(y) + 0.5f, radius, static_cast<float>(height) - radius);
+      const float d =
+          std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
       if (d > radius) continue;
       const bool border = d > radius - 4.0f || x < 4 || y < 4 || x >= width - 4 || y >= height - 4;
       const engine::Color4B c = border ? engine::Color4B{255, 255, 255, 255} : fill;
@@ -54,9 +54,8 @@ std::shared_ptr<engine::Texture> makeButtonPicture(const std::string& name, int 
   return std::make_shared<engine::Texture>(name, width, height, std::move(pixels));
 }
 
-std::shared_ptr<engine::Texture> makeGradientPicture(const std::string& name, int width,
-                                                     int height, engine::Color4B top,
-                                                     engine::Color4B bottom) {
+std::shared_ptr<engine::Texture> makeGradientPicture(const std::string& name, int width, int height,
+                                                     engine::Color4B top, engine::Color4B bottom) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
@@ -75,7 +74,8 @@ std::shared_ptr<engine::Texture> makeBrushPicture(const std::string& name, int d
   const float r = static_cast<float>(diameter) * 0.5f;
   for (int y = 0; y < diameter; ++y) {
     for (int x = 0; x < diameter; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
+      const float d =
+          std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
       const float alpha = std::clamp((r - d) / (r * 0.4f), 0.0f, 1.0f);
       const auto a = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
       pixels[index(x, y, diameter)] = engine::premultiply({255, 255, 255, a});

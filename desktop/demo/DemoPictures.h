@@ -18,9 +18,8 @@ std::shared_ptr<engine::Texture> pictureOrNull(const std::string& file);
 std::shared_ptr<engine::Texture> makeButtonPicture(const std::string& name, int width, int height,
                                                    engine::Color4B fill);
 // A top-to-bottom gradient (the background).
-std::shared_ptr<engine::Texture> makeGradientPicture(const std::string& name, int width,
-                                                     int height, engine::Color4B top,
-                                                     engine::Color4B bottom);
+std::shared_ptr<engine::Texture> makeGradientPicture(const std::string& name, int width, int height,
+                                                     engine::Color4B top, engine::Color4B bottom);
 // A soft round brush, opaque in the middle and fading out to the rim (the erasing stamp).
 std::shared_ptr<engine::Texture> makeBrushPicture(const std::string& name, int diameter);
 

@@ -26,7 +26,9 @@ void ActionInterval::step(float dt) {
   update(progress());
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= getDuration(); }
+bool ActionInterval::isDone() const {
+  return elapsed_ + kTimeEpsilon >= getDuration();
+}
 
 void ActionInstant::startWithTarget(Node* target) {
   FiniteTimeAction::startWithTarget(target);

@@ -24,9 +24,7 @@ struct Color4F {
     return {static_cast<float>(c.r) / 255.0f, static_cast<float>(c.g) / 255.0f,
             static_cast<float>(c.b) / 255.0f, static_cast<float>(c.a) / 255.0f};
   }
-  constexpr Color4B toBytes() const {
-    return {toByte(r), toByte(g), toByte(b), toByte(a)};
-  }
+  constexpr Color4B toBytes() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
 
  private:
   static constexpr std::uint8_t toByte(float v) {

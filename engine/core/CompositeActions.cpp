@@ -32,7 +32,8 @@ std::vector<FiniteTimeActionPtr> withoutNulls(std::vector<FiniteTimeActionPtr> a
 // --- Sequence -----------------------------------------------------------------------------------
 
 Sequence::Sequence(std::vector<FiniteTimeActionPtr> actions)
-    : ActionInterval(sumOfDurations(withoutNulls(actions))), actions_(withoutNulls(std::move(actions))) {
+    : ActionInterval(sumOfDurations(withoutNulls(actions))),
+      actions_(withoutNulls(std::move(actions))) {
   double start = 0;
   for (const auto& a : actions_) {
     starts_.push_back(start);
@@ -80,7 +81,8 @@ void Sequence::stop() {
 // --- Spawn --------------------------------------------------------------------------------------
 
 Spawn::Spawn(std::vector<FiniteTimeActionPtr> actions)
-    : ActionInterval(longestDuration(withoutNulls(actions))), actions_(withoutNulls(std::move(actions))) {}
+    : ActionInterval(longestDuration(withoutNulls(actions))),
+      actions_(withoutNulls(std::move(actions))) {}
 
 void Spawn::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);

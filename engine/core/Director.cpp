@@ -81,7 +81,9 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
   hasDesign_ = true;
 }
 
-Size Director::getWinSize() const { return hasDesign_ ? design_ : frameSize_; }
+Size Director::getWinSize() const {
+  return hasDesign_ ? design_ : frameSize_;
+}
 
 Vec2 Director::surfaceToDesign(Vec2 pixel) const {
   const Size win = getWinSize();

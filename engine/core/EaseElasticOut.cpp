@@ -15,9 +15,8 @@ float EaseElasticOut::ease(float t, float period) {
   const double p = period;
   const double s = p / 4.0;
   const double td = t;
-  return static_cast<float>(std::pow(2.0, -10.0 * td) *
-                                std::sin((td - s) * 2.0 * std::numbers::pi / p) +
-                            1.0);
+  return static_cast<float>(
+      std::pow(2.0, -10.0 * td) * std::sin((td - s) * 2.0 * std::numbers::pi / p) + 1.0);
 }
 
 void EaseElasticOut::startWithTarget(Node* target) {

@@ -11,14 +11,15 @@ namespace engine {
 void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, Node* node) {
   if (!listener || node == nullptr) return;
   node->noteListenerAdded();
-  touch_.push_back(std::make_shared<TouchEntry>(
-      TouchEntry{std::move(listener), node, ++registrations_}));
+  touch_.push_back(
+      std::make_shared<TouchEntry>(TouchEntry{std::move(listener), node, ++registrations_}));
 }
 
 void EventDispatcher::addListener(std::shared_ptr<KeyListener> listener, Node* node) {
   if (!listener || node == nullptr) return;
   node->noteListenerAdded();
-  keys_.push_back(std::make_shared<KeyEntry>(KeyEntry{std::move(listener), node, ++registrations_}));
+  keys_.push_back(
+      std::make_shared<KeyEntry>(KeyEntry{std::move(listener), node, ++registrations_}));
 }
 
 void EventDispatcher::removeListener(const TouchListener* listener) {

@@ -70,7 +70,8 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
   if (target_ == nullptr) return;
-  const float v = static_cast<float>(from_) + (static_cast<float>(to_) - static_cast<float>(from_)) * t;
+  const float v =
+      static_cast<float>(from_) + (static_cast<float>(to_) - static_cast<float>(from_)) * t;
   target_->setOpacity(static_cast<std::uint8_t>(std::lround(v)));
 }
 

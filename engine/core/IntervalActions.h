@@ -11,7 +11,9 @@ namespace engine {
 class MoveTo : public ActionInterval {
  public:
   MoveTo(float duration, Vec2 to) : ActionInterval(duration), to_(to) {}
-  static std::shared_ptr<MoveTo> create(float d, Vec2 to) { return std::make_shared<MoveTo>(d, to); }
+  static std::shared_ptr<MoveTo> create(float d, Vec2 to) {
+    return std::make_shared<MoveTo>(d, to);
+  }
   void startWithTarget(Node* target) override;
   void update(float t) override;
 

@@ -40,11 +40,17 @@ AffineTransform Node::nodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+AffineTransform Node::worldToNodeTransform() const {
+  return nodeToWorldTransform().inverted();
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+  return worldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+  return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
@@ -72,7 +78,9 @@ void Node::insertChild(std::shared_ptr<Node> child) {
   children_.insert(at, std::move(child));
 }
 
-void Node::addChild(Node* child) { addChild(child, child != nullptr ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child != nullptr ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZ) {
   addChild(child, localZ, child != nullptr ? child->tag_ : kInvalidTag);
@@ -196,7 +204,9 @@ Action* Node::getActionByTag(int tag) const {
   return nullptr;
 }
 
-std::size_t Node::getNumberOfRunningActions() const { return actions_.size(); }
+std::size_t Node::getNumberOfRunningActions() const {
+  return actions_.size();
+}
 
 void Node::advanceActions(float dt, std::uint64_t frame) {
   if (actions_.empty()) return;
@@ -223,12 +233,14 @@ void Node::scheduleUpdate() {
   updateFirstFrame_ = firstFrameForNewWork();
 }
 
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::unscheduleUpdate() {
+  updateScheduled_ = false;
+}
 
 void Node::schedule(TimerCallback fn, float interval, const std::string& key) {
   unschedule(key);
-  timers_.push_back({key, std::move(fn), std::max(0.0f, interval), 0, false,
-                     firstFrameForNewWork()});
+  timers_.push_back(
+      {key, std::move(fn), std::max(0.0f, interval), 0, false, firstFrameForNewWork()});
 }
 
 void Node::scheduleOnce(TimerCallback fn, float delay, const std::string& key) {
@@ -246,8 +258,7 @@ void Node::unscheduleAllCallbacks() {
 }
 
 bool Node::isScheduled(const std::string& key) const {
-  return std::any_of(timers_.begin(), timers_.end(),
-                     [&](const Timer& t) { return t.key == key; });
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
 }
 
 void Node::advanceTimers(float dt, std::uint64_t frame) {
@@ -261,8 +272,8 @@ void Node::advanceTimers(float dt, std::uint64_t frame) {
     if (t.elapsed + kTimeEpsilon >= t.interval) due.push_back(t.key);
   }
   for (const std::string& key : due) {
-    auto it = std::find_if(timers_.begin(), timers_.end(),
-                           [&](const Timer& t) { return t.key == key; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
     if (it == timers_.end()) continue;  // unscheduled by an earlier call-back
     const auto elapsed = static_cast<float>(it->elapsed);
     TimerCallback fn = it->fn;  // the call-back may unschedule or replace itself

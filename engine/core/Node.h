@@ -18,8 +18,8 @@ using ActionPtr = std::shared_ptr<Action>;
 
 // The scene-graph element. A parent owns its children (shared ownership, so that a node removed
 // during a frame can stay alive until the frame ends); everyone else keeps plain pointers.
-// Create nodes with engine::make<T>() (ReleasePool.h): a node that nobody adopts is freed at the end
-// of the frame.
+// Create nodes with engine::make<T>() (ReleasePool.h): a node that nobody adopts is freed at the
+// end of the frame.
 class Node : public std::enable_shared_from_this<Node> {
  public:
   Node();

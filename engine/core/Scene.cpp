@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Scene::Scene() { setContentSize(Director::instance().getWinSize()); }
+Scene::Scene() {
+  setContentSize(Director::instance().getWinSize());
+}
 
-Scene* Scene::create() { return make<Scene>(); }
+Scene* Scene::create() {
+  return make<Scene>();
+}
 
 Layer::Layer() {
   const Size win = Director::instance().getWinSize();

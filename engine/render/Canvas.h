@@ -10,7 +10,6 @@
 
 namespace engine {
 
-
 // How a picture combines with what is already drawn.
 //   Normal:   source over destination.
 //   Erase:    source factor zero, destination factor one minus source alpha (destination-out):

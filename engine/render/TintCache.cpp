@@ -3,8 +3,9 @@
 namespace engine {
 
 std::uint64_t TintCache::keyOf(const Texture& source, Color3B tint, bool mirrored) {
-  return (source.id() << 25) | (static_cast<std::uint64_t>(mirrored) << 24) | (static_cast<std::uint64_t>(tint.r) << 16) |
-         (static_cast<std::uint64_t>(tint.g) << 8) | tint.b;
+  return (source.id() << 25) | (static_cast<std::uint64_t>(mirrored) << 24) |
+         (static_cast<std::uint64_t>(tint.r) << 16) | (static_cast<std::uint64_t>(tint.g) << 8) |
+         tint.b;
 }
 
 std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {

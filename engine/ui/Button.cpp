@@ -55,7 +55,9 @@ void Button::setPressedActionEnabled(bool enabled) {
   zoomEnabled_ = enabled;
 }
 
-void Button::setZoomScale(float scale) { zoomScale_ = scale; }
+void Button::setZoomScale(float scale) {
+  zoomScale_ = scale;
+}
 
 void Button::setZoomed(bool zoomed) {
   if (zoomed == zoomed_) return;
@@ -81,7 +83,9 @@ void Button::setTouchEnabled(bool enabled) {
   }
 }
 
-void Button::addTouchEventListener(TouchEventListener listener) { onEvent_ = std::move(listener); }
+void Button::addTouchEventListener(TouchEventListener listener) {
+  onEvent_ = std::move(listener);
+}
 
 void Button::registerListener() {
   if (listenerRegistered_) return;

@@ -49,7 +49,9 @@ void ScrollView::setContentSize(Size size) {
   inner_->setPosition(clamped(inner_->getPosition()));
 }
 
-Size ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+Size ScrollView::getInnerContainerSize() const {
+  return inner_->getContentSize();
+}
 
 Vec2 ScrollView::clamped(Vec2 position) const {
   const Size view = getContentSize();
@@ -59,7 +61,9 @@ Vec2 ScrollView::clamped(Vec2 position) const {
   return {std::clamp(position.x, minX, 0.0f), std::clamp(position.y, minY, 0.0f)};
 }
 
-Vec2 ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const {
+  return inner_->getPosition();
+}
 
 void ScrollView::setInnerContainerPosition(Vec2 position) {
   stopAutoScroll();
@@ -74,7 +78,9 @@ bool ScrollView::containsWorldPoint(Vec2 world) const {
 
 // --- Scrolling by code --------------------------------------------------------------------------
 
-void ScrollView::scrollToLeft(float seconds) { scrollTo(0.0f, seconds); }
+void ScrollView::scrollToLeft(float seconds) {
+  scrollTo(0.0f, seconds);
+}
 
 void ScrollView::scrollToRight(float seconds) {
   scrollTo(getContentSize().width - inner_->getContentSize().width, seconds);
@@ -114,8 +120,12 @@ void ScrollView::stopAutoScroll() {
 
 // --- Children -----------------------------------------------------------------------------------
 
-void ScrollView::addChild(Node* child) { inner_->addChild(child); }
-void ScrollView::addChild(Node* child, int localZ) { inner_->addChild(child, localZ); }
+void ScrollView::addChild(Node* child) {
+  inner_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int localZ) {
+  inner_->addChild(child, localZ);
+}
 void ScrollView::addChild(Node* child, int localZ, int tag) {
   inner_->addChild(child, localZ, tag);
 }

@@ -9,7 +9,9 @@
 #include "game/app/Loading.h"
 #include "game/app/ResourceFolders.h"
 
-AppDelegate::AppDelegate() { watchGlobals(); }
+AppDelegate::AppDelegate() {
+  watchGlobals();
+}
 
 engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
   engine::SurfaceAttributes attributes;

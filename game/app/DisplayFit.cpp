@@ -19,9 +19,8 @@ bool usable(engine::Size pixels) {
 DisplayFit computeDisplayFit(engine::Size pixels, float currentIsx) {
   DisplayFit fit{currentIsx, 1.0f, 0.0f, 1.0f};
   // A surface without an area has no shape to fit: it is treated as 4:3.
-  const float ratio = usable(pixels)
-                          ? (kDesignHeight * pixels.width) / (kDesignWidth * pixels.height)
-                          : 1.0f;
+  const float ratio =
+      usable(pixels) ? (kDesignHeight * pixels.width) / (kDesignWidth * pixels.height) : 1.0f;
   fit.iSy = ratio;
   if (ratio > 1.0f) {
     // Wider than 4:3: full height, and the extra width shows on both sides.
@@ -48,4 +47,6 @@ void applyDisplayFitOnce(engine::Size pixels) {
   bgS = fit.bgS;
 }
 
-void resetDisplayFitLatchForTesting() { fitComputed = false; }
+void resetDisplayFitLatchForTesting() {
+  fitComputed = false;
+}

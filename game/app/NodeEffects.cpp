@@ -19,13 +19,15 @@ std::shared_ptr<engine::Sequence> shrinkAndBack(const engine::Node& node, float 
   const float sy = node.getScaleY();
   const auto smallX = static_cast<float>(static_cast<double>(sx) - kShrink);
   const auto smallY = static_cast<float>(static_cast<double>(sy) - kShrink);
-  return engine::Sequence::create({engine::ScaleTo::create(seconds, smallX, smallY),
-                                   engine::ScaleTo::create(seconds, sx, sy)});
+  return engine::Sequence::create(
+      {engine::ScaleTo::create(seconds, smallX, smallY), engine::ScaleTo::create(seconds, sx, sy)});
 }
 
 }  // namespace
 
-void SimpleEffect(engine::Node* node) { node->runAction(shrinkAndBack(*node, kPressSeconds)); }
+void SimpleEffect(engine::Node* node) {
+  node->runAction(shrinkAndBack(*node, kPressSeconds));
+}
 
 void RepeatEffect(engine::Node* node) {
   node->runAction(engine::RepeatForever::create(shrinkAndBack(*node, kPulseSeconds)));

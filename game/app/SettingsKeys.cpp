@@ -1,3 +1,5 @@
 #include "game/app/SettingsKeys.h"
 
-std::string levelCleanKey(int level) { return "LevelClean" + std::to_string(level); }
+std::string levelCleanKey(int level) {
+  return "LevelClean" + std::to_string(level);
+}

@@ -8,7 +8,8 @@
 inline constexpr const char* kLaunchTimeKey = "LaunchTime";
 // Integer: calendar year of the first launch minus 1900 (a year, despite the name).
 inline constexpr const char* kFirstHourKey = "FirstHour";
-// Integer: day of the year of the first launch, 0 = 1 January (a day of the year, despite the name).
+// Integer: day of the year of the first launch, 0 = 1 January (a day of the year, despite the
+// name).
 inline constexpr const char* kFirstDateKey = "FirstDate";
 // Integer: 1 once the review prompt has been requested.
 inline constexpr const char* kFirstMailKey = "FirstMail";

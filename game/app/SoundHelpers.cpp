@@ -20,24 +20,32 @@ unsigned playEffect(const std::string& file, bool loop) {
 }
 
 // Indexed by the random number modulo 7.
-constexpr std::array<const char*, 7> kPraiseVoices = {
-    "awsome.mp3", "excellent.mp3", "goodjob.mp3", "nice.mp3",
-    "perfect.mp3", "weldone.mp3",  "wow.mp3"};
+constexpr std::array<const char*, 7> kPraiseVoices = {"awsome.mp3", "excellent.mp3", "goodjob.mp3",
+                                                      "nice.mp3",   "perfect.mp3",   "weldone.mp3",
+                                                      "wow.mp3"};
 
 }  // namespace
 
-void playSound(const std::string& file) { playEffect(file, false); }
+void playSound(const std::string& file) {
+  playEffect(file, false);
+}
 
-void tapSound() { playSound("Tap Button New.mp3"); }
+void tapSound() {
+  playSound("Tap Button New.mp3");
+}
 
-void buttonSound() { playSound("Other button.mp3"); }
+void buttonSound() {
+  playSound("Other button.mp3");
+}
 
 void SoundAppriciation() {
   const std::uint32_t r = engine::Platform::instance().random().next();
   playSound(kPraiseVoices[r % kPraiseVoices.size()]);
 }
 
-void RepeatSound(const std::string& file) { onSound = playEffect(file, true); }
+void RepeatSound(const std::string& file) {
+  onSound = playEffect(file, true);
+}
 
 void RepeatSound(engine::Node* node, const std::string& file, float delay) {
   if (node == nullptr) {
@@ -51,4 +59,6 @@ void RepeatSound(engine::Node* node, const std::string& file, float delay) {
   node->runAction(ThrottleRelease::create(delay));
 }
 
-void stopRepeatSound() { engine::audio().stopEffect(onSound); }
+void stopRepeatSound() {
+  engine::audio().stopEffect(onSound);
+}

@@ -14,7 +14,9 @@ std::shared_ptr<ThrottleRelease> ThrottleRelease::create(float delay) {
 ThrottleRelease::ThrottleRelease(float delay)
     : engine::ActionInterval(delay), claim_(++latestClaim()) {}
 
-ThrottleRelease::~ThrottleRelease() { releaseEarly(); }
+ThrottleRelease::~ThrottleRelease() {
+  releaseEarly();
+}
 
 void ThrottleRelease::update(float t) {
   if (t < 1.0f || released_) return;

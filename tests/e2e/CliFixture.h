@@ -18,9 +18,13 @@ inline const std::filesystem::path kProgram = TIDYBURG_EXE;
 // The resource root the runs use: the generated pack for the game, an empty folder of the test's
 // own for the engine demo (which draws stand-ins for what it lacks).
 #ifdef TIDYBURG_TEST_ASSETS
-inline std::filesystem::path testAssets(const std::filesystem::path&) { return TIDYBURG_TEST_ASSETS; }
+inline std::filesystem::path testAssets(const std::filesystem::path&) {
+  return TIDYBURG_TEST_ASSETS;
+}
 #else
-inline std::filesystem::path testAssets(const std::filesystem::path& dir) { return dir / "assets"; }
+inline std::filesystem::path testAssets(const std::filesystem::path& dir) {
+  return dir / "assets";
+}
 #endif
 
 // Runs the program in a folder of the test's own, with a data folder there, so that nothing

@@ -32,8 +32,8 @@ TEST_F(CliTest, DumpAndLogShowTheTapOnTheDemosButton) {
   writeFile(dir / "s.txt",
             std::string("wait 0.5\ntap ") + kFirstButton + "\ndump out/state.json\n");
   std::filesystem::create_directories(dir / "out");
-  const auto r = tidyburg({"--headless", "--seed", "7", "--date", "2026-03-01", "--log",
-                           "run.log", "--script", "s.txt"});
+  const auto r = tidyburg({"--headless", "--seed", "7", "--date", "2026-03-01", "--log", "run.log",
+                           "--script", "s.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
 
   const json d = json::parse(e2e::readFile(dir / "out/state.json"));

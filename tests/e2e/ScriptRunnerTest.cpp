@@ -73,8 +73,7 @@ class ScriptRunnerTest : public ::testing::Test {
         return writersSucceed;
       };
     };
-    return ScriptRunner(desktop::parseScript(in, "s.txt"), "s.txt", writer("shot"),
-                        writer("dump"));
+    return ScriptRunner(desktop::parseScript(in, "s.txt"), "s.txt", writer("shot"), writer("dump"));
   }
 
   // Runs the script to its end; returns the number of frames it took.

@@ -18,7 +18,9 @@ Harness::Harness(engine::Size surface) {
   Director::instance().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
 }
 
-Harness::~Harness() { Director::instance().reset(); }
+Harness::~Harness() {
+  Director::instance().reset();
+}
 
 engine::Scene* Harness::runEmptyScene() {
   engine::Scene* s = engine::Scene::create();
@@ -31,7 +33,9 @@ engine::Scene* Harness::runEmptyScene() {
   return s;
 }
 
-engine::Scene* Harness::scene() const { return director().getRunningScene(); }
+engine::Scene* Harness::scene() const {
+  return director().getRunningScene();
+}
 
 void Harness::step(int frames) {
   for (int i = 0; i < frames; ++i) director().mainLoop(kDt);

@@ -20,7 +20,9 @@ const Asset& entry(const std::string& name) {
   return *a;
 }
 
-bool isPicture(const Asset& a) { return a.kind == AssetKind::Png || a.kind == AssetKind::Jpeg; }
+bool isPicture(const Asset& a) {
+  return a.kind == AssetKind::Png || a.kind == AssetKind::Jpeg;
+}
 
 TEST(Catalogue, EveryNameAppearsOnceInTheWholePack) {
   std::set<std::string> seen;
@@ -80,37 +82,49 @@ TEST(Catalogue, HoldsTheNamesExactlyAsTheGameSpellsThem) {
     const char* name;
     Folder folder;
   } cases[] = {
-      {"DroidSans-Bold.ttf", Folder::Resources},   {"Tap Button New.mp3", Folder::SoundsAll},
-      {"Other button.mp3", Folder::SoundsAll},     {"put sound.mp3", Folder::SoundsAll},
-      {"awsome.mp3", Folder::SoundsAll},           {"weldone.mp3", Folder::SoundsAll},
-      {"15 dust8.png", Folder::WallDustsAll},      {"3walldust113.png", Folder::WallDustsAll},
-      {"92germs11.png", Folder::AllPopupItems},    {"92germs15.png", Folder::AllPopupItems},
-      {"Setting_Sound_Off.png", Folder::HomeScreen}, {"Setting_Sound_on.png", Folder::HomeScreen},
-      {"HomrGirlEb.png", Folder::HomeScreen},      {"dustbeenCap.png", Folder::DustbinDirtsAll},
-      {"26BgItemC20.png", Folder::AllItems},       {"28BgItem0.png", Folder::AllItems},
-      {"Level_17.png", Folder::LevelScreenScroll}, {"SubLevelBg41.png", Folder::LevelScreenScroll},
-      {"LevelBg.jpg", Folder::BackGrounds},        {"15BgItem4.png", Folder::BackGrounds},
-      {"electricity_particle.plist", Folder::CommonAll}, {"78Pcrack1.png", Folder::AllPopupItems},
-      {"50Wire14.png", Folder::PopupItems},        {"5PuzzelPanel1.png", Folder::PopupItems},
+      {"DroidSans-Bold.ttf", Folder::Resources},
+      {"Tap Button New.mp3", Folder::SoundsAll},
+      {"Other button.mp3", Folder::SoundsAll},
+      {"put sound.mp3", Folder::SoundsAll},
+      {"awsome.mp3", Folder::SoundsAll},
+      {"weldone.mp3", Folder::SoundsAll},
+      {"15 dust8.png", Folder::WallDustsAll},
+      {"3walldust113.png", Folder::WallDustsAll},
+      {"92germs11.png", Folder::AllPopupItems},
+      {"92germs15.png", Folder::AllPopupItems},
+      {"Setting_Sound_Off.png", Folder::HomeScreen},
+      {"Setting_Sound_on.png", Folder::HomeScreen},
+      {"HomrGirlEb.png", Folder::HomeScreen},
+      {"dustbeenCap.png", Folder::DustbinDirtsAll},
+      {"26BgItemC20.png", Folder::AllItems},
+      {"28BgItem0.png", Folder::AllItems},
+      {"Level_17.png", Folder::LevelScreenScroll},
+      {"SubLevelBg41.png", Folder::LevelScreenScroll},
+      {"LevelBg.jpg", Folder::BackGrounds},
+      {"15BgItem4.png", Folder::BackGrounds},
+      {"electricity_particle.plist", Folder::CommonAll},
+      {"78Pcrack1.png", Folder::AllPopupItems},
+      {"50Wire14.png", Folder::PopupItems},
+      {"5PuzzelPanel1.png", Folder::PopupItems},
   };
   for (const auto& c : cases) {
     const Asset* a = findAsset(c.name);
     ASSERT_NE(a, nullptr) << c.name;
     EXPECT_EQ(a->folder, c.folder) << c.name;
   }
-  EXPECT_EQ(findAsset("BigTidyburg.png"), nullptr) << "the shared screenshot is written at run time";
+  EXPECT_EQ(findAsset("BigTidyburg.png"), nullptr)
+      << "the shared screenshot is written at run time";
 }
 
 TEST(Catalogue, TrashSetsCoverEveryLevelAndNoMore) {
   // level: (trash set, pieces) from the dirt layouts of the rooms
   const struct {
     int level, set, count;
-  } levels[] = {{1, 1, 14},   {2, 1, 14},   {3, 1, 14},   {4, 1, 14},   {6, 3, 16},
-                {7, 3, 21},   {8, 2, 18},   {9, 4, 17},   {10, 4, 17},  {11, 4, 17},
-                {12, 4, 17},  {13, 5, 14},  {14, 6, 19},  {15, 7, 13},  {16, 8, 12},
-                {17, 9, 16},  {18, 9, 16},  {19, 10, 14}, {20, 10, 14}, {21, 10, 14},
-                {22, 10, 14}, {23, 11, 11}, {24, 12, 13}, {25, 13, 15}, {26, 14, 11},
-                {27, 15, 12}, {28, 16, 13}};
+  } levels[] = {{1, 1, 14},   {2, 1, 14},   {3, 1, 14},   {4, 1, 14},   {6, 3, 16},   {7, 3, 21},
+                {8, 2, 18},   {9, 4, 17},   {10, 4, 17},  {11, 4, 17},  {12, 4, 17},  {13, 5, 14},
+                {14, 6, 19},  {15, 7, 13},  {16, 8, 12},  {17, 9, 16},  {18, 9, 16},  {19, 10, 14},
+                {20, 10, 14}, {21, 10, 14}, {22, 10, 14}, {23, 11, 11}, {24, 12, 13}, {25, 13, 15},
+                {26, 14, 11}, {27, 15, 12}, {28, 16, 13}};
   std::set<std::string> needed;
   for (const auto& l : levels) {
     for (int k = 1; k <= l.count; ++k) {
@@ -144,19 +158,32 @@ TEST(Catalogue, EveryRoomAndPlaceHasItsPictures) {
 
 TEST(Catalogue, CleanedLooksShareTheSizeOfWhatTheyReplace) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"1BgItem5.png", "1BgItem8.png"},       {"2BgItem6.png", "2BgItem2.png"},
-      {"7BgItem31.png", "7BgItem3.png"},      {"7BgItem41.png", "7BgItem4.png"},
-      {"8BgItem21.png", "8BgItem2.png"},      {"9BgItem21.png", "9BgItem2.png"},
-      {"10BgItem21.png", "10BgItem2.png"},    {"11BgItem1.png", "11BgItem9.png"},
-      {"12BgItem21.png", "12BgItem2.png"},    {"16BgItem8.png", "16BgItem81.png"},
-      {"16BgItem21.png", "16BgItem2.png"},    {"16BgItem7.png", "16BgItem71.png"},
-      {"18BgItem61.png", "18BgItem6.png"},    {"18BgItem41.png", "18BgItem4.png"},
-      {"21BgItem61.png", "21BgItem6.png"},    {"22BgItem11.png", "22BgItem1.png"},
-      {"22BgItem21.png", "22BgItem2.png"},    {"24BgItem51.png", "24BgItem5.png"},
-      {"6Bg.jpg", "6Bg1.jpg"},                {"15Bg.jpg", "15BgItem4.png"},
-      {"5BgItem4.png", "5BgItem3.png"},       {"92germs1.png", "92germs11.png"},
-      {"SubLevelBg10.png", "SubLevelBg11.png"}, {"SubLevelBg40.png", "SubLevelBg41.png"},
-      {"WebBrush.png", "WebBrush1.png"},      {"PanelTool3.png", "PanelTool31.png"},
+      {"1BgItem5.png", "1BgItem8.png"},
+      {"2BgItem6.png", "2BgItem2.png"},
+      {"7BgItem31.png", "7BgItem3.png"},
+      {"7BgItem41.png", "7BgItem4.png"},
+      {"8BgItem21.png", "8BgItem2.png"},
+      {"9BgItem21.png", "9BgItem2.png"},
+      {"10BgItem21.png", "10BgItem2.png"},
+      {"11BgItem1.png", "11BgItem9.png"},
+      {"12BgItem21.png", "12BgItem2.png"},
+      {"16BgItem8.png", "16BgItem81.png"},
+      {"16BgItem21.png", "16BgItem2.png"},
+      {"16BgItem7.png", "16BgItem71.png"},
+      {"18BgItem61.png", "18BgItem6.png"},
+      {"18BgItem41.png", "18BgItem4.png"},
+      {"21BgItem61.png", "21BgItem6.png"},
+      {"22BgItem11.png", "22BgItem1.png"},
+      {"22BgItem21.png", "22BgItem2.png"},
+      {"24BgItem51.png", "24BgItem5.png"},
+      {"6Bg.jpg", "6Bg1.jpg"},
+      {"15Bg.jpg", "15BgItem4.png"},
+      {"5BgItem4.png", "5BgItem3.png"},
+      {"92germs1.png", "92germs11.png"},
+      {"SubLevelBg10.png", "SubLevelBg11.png"},
+      {"SubLevelBg40.png", "SubLevelBg41.png"},
+      {"WebBrush.png", "WebBrush1.png"},
+      {"PanelTool3.png", "PanelTool31.png"},
       {"17Puzzel4.png", "17Puzzel3.png"},
   };
   for (const auto& [before, after] : pairs) {
@@ -165,9 +192,9 @@ TEST(Catalogue, CleanedLooksShareTheSizeOfWhatTheyReplace) {
 }
 
 TEST(Catalogue, TouchTargetsAreAtLeastSixtyUnits) {
-  const std::set<Family> touched = {Family::Trash,       Family::RoomTrash, Family::TrayItem,
-                                    Family::Button,      Family::Tool,      Family::PuzzleTrayPiece,
-                                    Family::Place,       Family::SubLevelChoice};
+  const std::set<Family> touched = {Family::Trash,  Family::RoomTrash,     Family::TrayItem,
+                                    Family::Button, Family::Tool,          Family::PuzzleTrayPiece,
+                                    Family::Place,  Family::SubLevelChoice};
   for (const Asset& a : catalogue()) {
     if (!touched.count(a.family)) continue;
     EXPECT_GE(a.size.width, 60) << a.name;
@@ -179,8 +206,8 @@ TEST(Catalogue, TouchTargetsAreAtLeastSixtyUnits) {
 TEST(Catalogue, PlacedDirtCoversItsCheckPoints) {
   const struct {
     const char* name;
-    double x, y;              // where the game puts the picture's centre
-    double x0, x1, y0, y1;    // extent of the check points it carries
+    double x, y;            // where the game puts the picture's centre
+    double x0, x1, y0, y1;  // extent of the check points it carries
   } cases[] = {
       {"71Pcrack1.png", 528, 523, 502, 547, 479, 539},
       {"71Pcrack1.png", 708, 523, 682, 727, 479, 539},  // code 73, right spot
@@ -218,10 +245,9 @@ TEST(Catalogue, FreelyPlacedDirtIsAsLargeAsItsCheckPointArea) {
 }
 
 TEST(PuzzleLayouts, HaveThePieceCountsOfTheGame) {
-  const std::pair<int, std::size_t> counts[] = {{1, 5},  {2, 5},  {3, 11}, {4, 5},  {5, 5},
-                                                {6, 3},  {7, 5},  {8, 7},  {9, 5},  {10, 5},
-                                                {11, 7}, {12, 6}, {13, 5}, {15, 5}, {16, 12},
-                                                {17, 3}};
+  const std::pair<int, std::size_t> counts[] = {
+      {1, 5}, {2, 5},  {3, 11}, {4, 5},  {5, 5},  {6, 3},  {7, 5},   {8, 7},
+      {9, 5}, {10, 5}, {11, 7}, {12, 6}, {13, 5}, {15, 5}, {16, 12}, {17, 3}};
   ASSERT_EQ(puzzleLayouts().size(), std::size(counts));
   for (const auto& [code, n] : counts) {
     const auto it = std::find_if(puzzleLayouts().begin(), puzzleLayouts().end(),
@@ -276,9 +302,12 @@ TEST(PuzzleLayouts, TrayPiecesFitTheirSlots) {
       for (std::size_t j = i + 1; j < t.slots.size(); ++j) {
         const Size a = entry(std::string(it->pieces[i].tray)).size;
         const Size b = entry(std::string(it->pieces[j].tray)).size;
-        const bool apartX = std::abs(t.slots[i].first - t.slots[j].first) >= (a.width + b.width) / 2.0;
-        const bool apartY = std::abs(t.slots[i].second - t.slots[j].second) >= (a.height + b.height) / 2.0;
-        EXPECT_TRUE(apartX || apartY) << "code " << t.code << ": slots " << i + 1 << " and " << j + 1;
+        const bool apartX =
+            std::abs(t.slots[i].first - t.slots[j].first) >= (a.width + b.width) / 2.0;
+        const bool apartY =
+            std::abs(t.slots[i].second - t.slots[j].second) >= (a.height + b.height) / 2.0;
+        EXPECT_TRUE(apartX || apartY)
+            << "code " << t.code << ": slots " << i + 1 << " and " << j + 1;
       }
     }
   }

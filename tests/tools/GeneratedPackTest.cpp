@@ -48,8 +48,8 @@ Size jpegSize(const std::vector<unsigned char>& bytes) {
   }
   // The header alone could be followed by garbage: decode the whole picture.
   std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * 4);
-  if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), pixels.data(), w,
-                    0, h, TJPF_RGBA, 0) != 0) {
+  if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), pixels.data(),
+                    w, 0, h, TJPF_RGBA, 0) != 0) {
     return {};
   }
   return {w, h};
@@ -89,14 +89,30 @@ struct PlistDeleter {
 
 void checkParticlePlist(const std::string& name, const std::vector<unsigned char>& bytes) {
   plist_t raw = nullptr;
-  plist_from_xml(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &raw);
+  plist_from_xml(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
+                 &raw);
   std::unique_ptr<void, PlistDeleter> root(raw);
   ASSERT_NE(raw, nullptr) << name << " does not parse";
   ASSERT_EQ(plist_get_node_type(raw), PLIST_DICT) << name;
-  const char* reals[] = {"emissionRate", "duration", "life", "lifeVariance", "angle",
-                         "angleVariance", "speed", "speedVariance", "gravityX", "gravityY",
-                         "sourceVarianceX", "sourceVarianceY", "startSize", "startSizeVariance",
-                         "endSize", "endSizeVariance", "startSpin", "startSpinVariance", "endSpin",
+  const char* reals[] = {"emissionRate",
+                         "duration",
+                         "life",
+                         "lifeVariance",
+                         "angle",
+                         "angleVariance",
+                         "speed",
+                         "speedVariance",
+                         "gravityX",
+                         "gravityY",
+                         "sourceVarianceX",
+                         "sourceVarianceY",
+                         "startSize",
+                         "startSizeVariance",
+                         "endSize",
+                         "endSizeVariance",
+                         "startSpin",
+                         "startSpinVariance",
+                         "endSpin",
                          "endSpinVariance"};
   for (const char* key : reals) {
     plist_t item = plist_dict_get_item(raw, key);
@@ -189,7 +205,8 @@ TEST(GeneratedPack, HoldsNothingTheCatalogueDoesNotName) {
     const fs::path dir = kPack / std::string(folderName(folder));
     ASSERT_TRUE(fs::is_directory(dir)) << dir;
     for (const auto& entry : fs::directory_iterator(dir)) {
-      const std::string rel = std::string(folderName(folder)) + "/" + entry.path().filename().string();
+      const std::string rel =
+          std::string(folderName(folder)) + "/" + entry.path().filename().string();
       EXPECT_TRUE(wanted.count(rel)) << rel << " is not in the catalogue";
     }
   }
@@ -198,7 +215,8 @@ TEST(GeneratedPack, HoldsNothingTheCatalogueDoesNotName) {
 TEST(GeneratedPack, BackgroundsAreOpaqueAndTheBrushIsSoftAndRound) {
   // JPEG has no alpha; the PNG background of level 15 must be opaque too, or the room shows
   // through. The brush: opaque centre, transparent corners.
-  cairo_surface_t* bg = cairo_image_surface_create_from_png((kPack / "BackGrounds/15BgItem4.png").c_str());
+  cairo_surface_t* bg =
+      cairo_image_surface_create_from_png((kPack / "BackGrounds/15BgItem4.png").c_str());
   ASSERT_EQ(cairo_surface_status(bg), CAIRO_STATUS_SUCCESS);
   cairo_surface_flush(bg);
   const int stride = cairo_image_surface_get_stride(bg);
@@ -211,11 +229,14 @@ TEST(GeneratedPack, BackgroundsAreOpaqueAndTheBrushIsSoftAndRound) {
   }
   cairo_surface_destroy(bg);
 
-  cairo_surface_t* brush = cairo_image_surface_create_from_png((kPack / "CommonAll/BurnSprite.png").c_str());
+  cairo_surface_t* brush =
+      cairo_image_surface_create_from_png((kPack / "CommonAll/BurnSprite.png").c_str());
   ASSERT_EQ(cairo_surface_status(brush), CAIRO_STATUS_SUCCESS);
   const int bs = cairo_image_surface_get_stride(brush);
   const unsigned char* bp = cairo_image_surface_get_data(brush);
-  auto alpha = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(bp + y * bs + x * 4) >> 24; };
+  auto alpha = [&](int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(bp + y * bs + x * 4) >> 24;
+  };
   EXPECT_EQ(alpha(24, 24), 0xFFu);
   EXPECT_EQ(alpha(0, 0), 0u);
   EXPECT_EQ(alpha(47, 47), 0u);

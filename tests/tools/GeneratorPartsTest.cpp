@@ -62,7 +62,8 @@ TEST(AssetBuilder, GivesTheSameBytesEveryTime) {
 
 TEST(AssetBuilder, DrawsDifferentPicturesForDifferentEntries) {
   // A painter that ignored its entry would give every trash piece or place the same look.
-  EXPECT_NE(buildAsset(*findAsset("1DustbinDirt1.png")), buildAsset(*findAsset("1DustbinDirt2.png")));
+  EXPECT_NE(buildAsset(*findAsset("1DustbinDirt1.png")),
+            buildAsset(*findAsset("1DustbinDirt2.png")));
   EXPECT_NE(buildAsset(*findAsset("Level7.png")), buildAsset(*findAsset("Level_7.png")));
   EXPECT_NE(buildAsset(*findAsset("92germs1.png")), buildAsset(*findAsset("92germs11.png")));
 }

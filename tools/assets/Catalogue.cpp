@@ -69,7 +69,8 @@ const std::vector<Row>& rows() {
       {"Setting_Sound_Off.png", {}, {}, F::HomeScreen, K::Button, {110, 110}},
       {"Setting_share.png", {}, {}, F::HomeScreen, K::Button, {110, 110}},
 
-      // --- shared buttons, hints, brush, particles ------------------------------------------------
+      // --- shared buttons, hints, brush, particles
+      // ------------------------------------------------
       {"Setting_home.png", {}, {}, F::CommonAll, K::Button, {100, 100}},
       {"Setting_replay.png", {}, {}, F::CommonAll, K::Button, {100, 100}},
       {"Setting_next.png", {}, {}, F::CommonAll, K::Button, {100, 100}},
@@ -95,13 +96,24 @@ const std::vector<Row>& rows() {
       {"electricity_particle.plist", {}, {}, F::CommonAll, K::Particle, kNone},
       {"waterPipe.plist", {}, {}, F::CommonAll, K::Particle, kNone},
 
-      // --- city map: places (cleaned pictures share the ordinary size) ----------------------------
+      // --- city map: places (cleaned pictures share the ordinary size)
+      // ----------------------------
       {"Level%d.png", span(1, 4), {}, F::LevelScreenScroll, K::Place, {380, 160}},
       {"Level_%d.png", span(1, 4), {}, F::LevelScreenScroll, K::CleanedPlace, {380, 160}},
       {"Level%d.png", {6, 17}, {}, F::LevelScreenScroll, K::Place, {340, 220}},
       {"Level_%d.png", {6, 17}, {}, F::LevelScreenScroll, K::CleanedPlace, {340, 220}},
-      {"Level%d.png", join(span(7, 16), span(19, 28)), {}, F::LevelScreenScroll, K::Place, {300, 180}},
-      {"Level_%d.png", join(span(7, 16), span(19, 28)), {}, F::LevelScreenScroll, K::CleanedPlace, {300, 180}},
+      {"Level%d.png",
+       join(span(7, 16), span(19, 28)),
+       {},
+       F::LevelScreenScroll,
+       K::Place,
+       {300, 180}},
+      {"Level_%d.png",
+       join(span(7, 16), span(19, 28)),
+       {},
+       F::LevelScreenScroll,
+       K::CleanedPlace,
+       {300, 180}},
       // --- city map: decorations and sky ---------------------------------------------------------
       {"LevelBgTree%d.png", {1, 2}, {}, F::LevelScreenScroll, K::MapDecoration, {180, 300}},
       {"LevelHome1.png", {}, {}, F::LevelScreenScroll, K::MapDecoration, {1000, 420}},
@@ -116,12 +128,28 @@ const std::vector<Row>& rows() {
       {"LevelHome4.png", {}, {}, F::LevelScreenScroll, K::MapDecoration, {620, 600}},
       {"LevelHome6.png", {}, {}, F::LevelScreenScroll, K::MapDecoration, {900, 380}},
       {"LevelHome7.png", {}, {}, F::LevelScreenScroll, K::MapDecoration, {640, 320}},
-      {"LevelName%d.png", {1, 2, 3, 4, 7, 8}, {}, F::LevelScreenScroll, K::MapDecoration, {220, 32}},
+      {"LevelName%d.png",
+       {1, 2, 3, 4, 7, 8},
+       {},
+       F::LevelScreenScroll,
+       K::MapDecoration,
+       {220, 32}},
       {"LevelCloud.png", {}, {}, F::LevelScreenScroll, K::Sky, {260, 120}},
       {"LevelPlane.png", {}, {}, F::LevelScreenScroll, K::Sky, {220, 90}},
-      // --- sub-level screen ------------------------------------------------------------------------
-      {"SubLevelBg%d.png", {10, 20, 30, 40}, {}, F::LevelScreenScroll, K::SubLevelChoice, {440, 520}},
-      {"SubLevelBg%d.png", {11, 21, 31, 41}, {}, F::LevelScreenScroll, K::CleanedSubLevelChoice, {440, 520}},
+      // --- sub-level screen
+      // ------------------------------------------------------------------------
+      {"SubLevelBg%d.png",
+       {10, 20, 30, 40},
+       {},
+       F::LevelScreenScroll,
+       K::SubLevelChoice,
+       {440, 520}},
+      {"SubLevelBg%d.png",
+       {11, 21, 31, 41},
+       {},
+       F::LevelScreenScroll,
+       K::CleanedSubLevelChoice,
+       {440, 520}},
 
       // --- room items, per level (a dirty picture and its cleaned look share one size) -----------
       {"1BgItem1.png", {}, {}, F::AllItems, K::RoomItem, {260, 150}},
@@ -223,22 +251,37 @@ const std::vector<Row>& rows() {
       {"28BgItem%d.png", span(51, 59), {}, F::AllItems, K::TrayItem, {60, 60}},
 
       // --- dustbin stage: trash sets (set, then piece; each set as long as its longest level) ----
-      {"%dDustbinDirt%d.png", {1}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},   // levels 1-4
-      {"%dDustbinDirt%d.png", {2}, span(1, 18), F::DustbinDirtsAll, K::Trash, {80, 80}},   // level 8
-      {"%dDustbinDirt%d.png", {3}, span(1, 21), F::DustbinDirtsAll, K::Trash, {80, 80}},   // levels 6, 7
-      {"%dDustbinDirt%d.png", {4}, span(1, 17), F::DustbinDirtsAll, K::Trash, {80, 80}},   // levels 9-12
-      {"%dDustbinDirt%d.png", {5}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},   // level 13
-      {"%dDustbinDirt%d.png", {6}, span(1, 19), F::DustbinDirtsAll, K::Trash, {80, 80}},   // level 14
-      {"%dDustbinDirt%d.png", {7}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},   // level 15
-      {"%dDustbinDirt%d.png", {8}, span(1, 12), F::DustbinDirtsAll, K::Trash, {80, 80}},   // level 16
-      {"%dDustbinDirt%d.png", {9}, span(1, 16), F::DustbinDirtsAll, K::Trash, {80, 80}},   // levels 17, 18
-      {"%dDustbinDirt%d.png", {10}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels 19-22
-      {"%dDustbinDirt%d.png", {11}, span(1, 11), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 23
-      {"%dDustbinDirt%d.png", {12}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 24
-      {"%dDustbinDirt%d.png", {13}, span(1, 15), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 25
-      {"%dDustbinDirt%d.png", {14}, span(1, 11), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 26
-      {"%dDustbinDirt%d.png", {15}, span(1, 12), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 27
-      {"%dDustbinDirt%d.png", {16}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 28
+      {"%dDustbinDirt%d.png", {1}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels
+                                                                                          // 1-4
+      {"%dDustbinDirt%d.png", {2}, span(1, 18), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level 8
+      {"%dDustbinDirt%d.png", {3}, span(1, 21), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels
+                                                                                          // 6, 7
+      {"%dDustbinDirt%d.png", {4}, span(1, 17), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels
+                                                                                          // 9-12
+      {"%dDustbinDirt%d.png", {5}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                          // 13
+      {"%dDustbinDirt%d.png", {6}, span(1, 19), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                          // 14
+      {"%dDustbinDirt%d.png", {7}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                          // 15
+      {"%dDustbinDirt%d.png", {8}, span(1, 12), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                          // 16
+      {"%dDustbinDirt%d.png", {9}, span(1, 16), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels
+                                                                                          // 17, 18
+      {"%dDustbinDirt%d.png", {10}, span(1, 14), F::DustbinDirtsAll, K::Trash, {80, 80}},  // levels
+                                                                                           // 19-22
+      {"%dDustbinDirt%d.png", {11}, span(1, 11), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 23
+      {"%dDustbinDirt%d.png", {12}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 24
+      {"%dDustbinDirt%d.png", {13}, span(1, 15), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 25
+      {"%dDustbinDirt%d.png", {14}, span(1, 11), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 26
+      {"%dDustbinDirt%d.png", {15}, span(1, 12), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 27
+      {"%dDustbinDirt%d.png", {16}, span(1, 13), F::DustbinDirtsAll, K::Trash, {80, 80}},  // level
+                                                                                           // 28
       {"dustbeen.png", {}, {}, F::DustbinDirtsAll, K::Dustbin, {140, 140}},
       {"dustbeenUp.png", {}, {}, F::DustbinDirtsAll, K::Dustbin, {140, 170}},
       {"dustbeenCap.png", {}, {}, F::DustbinDirtsAll, K::Dustbin, {150, 50}},
@@ -248,9 +291,19 @@ const std::vector<Row>& rows() {
       {"8pochadust%d.png", span(1, 13), {}, F::FloorDustsAll, K::MopMark, {130, 60}},
       {"7dirtFloor%d.png", span(1, 5), {}, F::FloorDustsAll, K::FloorDirt, {120, 70}},
       {"9spongeDirt%d.png", span(1, 9), {}, F::SpongeDustsAll, K::SpongeDirt, {100, 80}},
-      {"1walldust%d.png", {1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13}, {}, F::WallDustsAll, K::WallDust, {120, 100}},
+      {"1walldust%d.png",
+       {1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13},
+       {},
+       F::WallDustsAll,
+       K::WallDust,
+       {120, 100}},
       {"2walldust%d.png", span(11, 22), {}, F::WallDustsAll, K::WallDust, {120, 100}},
-      {"3walldust%d.png", {11, 12, 14, 15, 16, 17, 18, 19, 110, 111, 112, 113}, {}, F::WallDustsAll, K::WallDust, {120, 100}},
+      {"3walldust%d.png",
+       {11, 12, 14, 15, 16, 17, 18, 19, 110, 111, 112, 113},
+       {},
+       F::WallDustsAll,
+       K::WallDust,
+       {120, 100}},
       {"4walldust%d.png", join(span(1, 11), {13}), {}, F::WallDustsAll, K::WallDust, {120, 100}},
       {"5walldust%d.png", {1, 2, 4}, {}, F::WallDustsAll, K::WallDust, {120, 100}},
       {"6walldust%d.png", span(1, 6), {}, F::WallDustsAll, K::WallDust, {120, 100}},
@@ -290,7 +343,8 @@ const std::vector<Row>& rows() {
       {"91Ptool4.png", {}, {}, F::ToolsAll, K::Tool, {120, 220}},
       {"92Ptool3.png", {}, {}, F::ToolsAll, K::Tool, {130, 205}},
 
-      // --- popup frames and puzzles ----------------------------------------------------------------
+      // --- popup frames and puzzles
+      // ----------------------------------------------------------------
       {"BlackBg.png", {}, {}, F::PopupItems, K::Backdrop, {512, 384}},
       {"PopUpPopup.png", {}, {}, F::PopupItems, K::PopupFrame, {640, 500}},
       {"PopUpPopup2.png", {}, {}, F::PopupItems, K::PopupFrame, {700, 520}},
@@ -420,7 +474,8 @@ const std::vector<Row>& rows() {
       {"5BgItem4.png", {}, {}, F::AllPopupItems, K::BrokenPart, {180, 150}},
       {"5BgItem3.png", {}, {}, F::AllPopupItems, K::RepairedPart, {180, 150}},
 
-      // --- sounds ----------------------------------------------------------------------------------
+      // --- sounds
+      // ----------------------------------------------------------------------------------
       {"bgmusicTidyburg.mp3", {}, {}, F::SoundsAll, K::Music, kNone},
       {"electricity.mp3", {}, {}, F::SoundsAll, K::SoundLoop, kNone},
       {"weldMachine.mp3", {}, {}, F::SoundsAll, K::SoundLoop, kNone},

@@ -76,17 +76,21 @@ int writeContactSheet(const std::filesystem::path& file, const std::string& filt
   };
   std::vector<const Asset*> pictures;
   for (const Asset& a : catalogue()) {
-    if ((a.kind == AssetKind::Png || a.kind == AssetKind::Jpeg) && matches(a)) pictures.push_back(&a);
+    if ((a.kind == AssetKind::Png || a.kind == AssetKind::Jpeg) && matches(a))
+      pictures.push_back(&a);
   }
   if (pictures.empty()) throw std::invalid_argument("no picture matches \"" + filter + "\"");
   std::stable_sort(pictures.begin(), pictures.end(),
                    [](const Asset* a, const Asset* b) { return a->family < b->family; });
 
   std::vector<SurfacePtr> thumbs(pictures.size());
-  parallelFor(pictures.size(), threads, [&](std::size_t i) { thumbs[i] = thumbnail(*pictures[i]); });
+  parallelFor(pictures.size(), threads,
+              [&](std::size_t i) { thumbs[i] = thumbnail(*pictures[i]); });
 
   // Layout: a heading per family, then its thumbnails in rows.
-  struct Cell { double x, y; };
+  struct Cell {
+    double x, y;
+  };
   std::vector<Cell> cells(pictures.size());
   std::vector<std::pair<double, Family>> headings;
   double y = 0;
@@ -122,8 +126,8 @@ int writeContactSheet(const std::filesystem::path& file, const std::string& filt
     cairo_set_source_rgb(cr, 0, 0, 0);
     label(cr, a.name, cells[i].x + 5, cells[i].y + kThumbH + 17, 11, kCellW - 8);
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
-    label(cr, std::to_string(a.size.width) + " x " + std::to_string(a.size.height),
-          cells[i].x + 5, cells[i].y + kThumbH + 31, 10, kCellW - 8);
+    label(cr, std::to_string(a.size.width) + " x " + std::to_string(a.size.height), cells[i].x + 5,
+          cells[i].y + kThumbH + 31, 10, kCellW - 8);
   }
   writeFileAtomically(file, encodePng(sheet.surface()));
   return static_cast<int>(pictures.size());

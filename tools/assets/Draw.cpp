@@ -5,8 +5,7 @@
 #include <string>
 
 namespace assets {
-namespace {
-}
+namespace {}
 
 Color Color::shade(double amount) const {
   if (amount >= 0) {
@@ -23,16 +22,31 @@ Color hsv(double hue, double saturation, double value, double alpha) {
   const double x = c * (1 - std::fabs(std::fmod(h / 60.0, 2.0) - 1));
   const double m = value - c;
   double r = 0, g = 0, b = 0;
-  if (h < 60) { r = c; g = x; }
-  else if (h < 120) { r = x; g = c; }
-  else if (h < 180) { g = c; b = x; }
-  else if (h < 240) { g = x; b = c; }
-  else if (h < 300) { r = x; b = c; }
-  else { r = c; b = x; }
+  if (h < 60) {
+    r = c;
+    g = x;
+  } else if (h < 120) {
+    r = x;
+    g = c;
+  } else if (h < 180) {
+    g = c;
+    b = x;
+  } else if (h < 240) {
+    g = x;
+    b = c;
+  } else if (h < 300) {
+    r = x;
+    b = c;
+  } else {
+    r = c;
+    b = x;
+  }
   return {r + m, g + m, b + m, alpha};
 }
 
-void setColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, const Color& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void outlined(cairo_t* cr, const Color& fill, double width) {
   setColor(cr, fill);

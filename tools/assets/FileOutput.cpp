@@ -6,13 +6,15 @@
 
 namespace assets {
 
-void writeFileAtomically(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+void writeFileAtomically(const std::filesystem::path& path,
+                         const std::vector<unsigned char>& bytes) {
   std::filesystem::path temp = path;
   temp += ".partial";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot write " + temp.string());
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + temp.string());
   }
   std::error_code ec;

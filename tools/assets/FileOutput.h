@@ -8,7 +8,8 @@ namespace assets {
 
 // Writes the bytes to `path` through a temporary file and a rename, so a run that is stopped
 // half-way never leaves a truncated resource behind. Throws std::runtime_error on failure.
-void writeFileAtomically(const std::filesystem::path& path, const std::vector<unsigned char>& bytes);
+void writeFileAtomically(const std::filesystem::path& path,
+                         const std::vector<unsigned char>& bytes);
 
 std::vector<unsigned char> readFile(const std::filesystem::path& path);
 

@@ -26,10 +26,10 @@ enum class Folder {
 };
 
 inline constexpr std::array<Folder, 15> kAllFolders{
-    Folder::Resources,       Folder::AllItems,      Folder::AllPopupItems, Folder::BackGrounds,
-    Folder::CommonAll,       Folder::DustbinDirtsAll, Folder::FloorDustsAll, Folder::HomeScreen,
-    Folder::LevelScreenScroll, Folder::NetDustsAll, Folder::PopupItems,    Folder::SoundsAll,
-    Folder::SpongeDustsAll,  Folder::ToolsAll,      Folder::WallDustsAll};
+    Folder::Resources,         Folder::AllItems,        Folder::AllPopupItems, Folder::BackGrounds,
+    Folder::CommonAll,         Folder::DustbinDirtsAll, Folder::FloorDustsAll, Folder::HomeScreen,
+    Folder::LevelScreenScroll, Folder::NetDustsAll,     Folder::PopupItems,    Folder::SoundsAll,
+    Folder::SpongeDustsAll,    Folder::ToolsAll,        Folder::WallDustsAll};
 
 std::string_view folderName(Folder folder);
 

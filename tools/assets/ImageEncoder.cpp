@@ -44,13 +44,11 @@ std::vector<unsigned char> encodeJpeg(cairo_surface_t* surface, int quality) {
   unsigned char* raw = nullptr;
   unsigned long size = 0;
   // Cairo stores native-endian 0xAARRGGBB words: B, G, R, A in memory on little-endian machines.
-  constexpr int kPixelFormat =
-      __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? TJPF_BGRA : TJPF_ARGB;
-  const int rc = tjCompress2(handle.get(), cairo_image_surface_get_data(surface),
-                             cairo_image_surface_get_width(surface),
-                             cairo_image_surface_get_stride(surface),
-                             cairo_image_surface_get_height(surface), kPixelFormat, &raw, &size,
-                             TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
+  constexpr int kPixelFormat = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? TJPF_BGRA : TJPF_ARGB;
+  const int rc = tjCompress2(
+      handle.get(), cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
+      kPixelFormat, &raw, &size, TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
   std::unique_ptr<unsigned char, TurboBufferDeleter> buffer(raw);
   if (rc != 0) {
     throw std::runtime_error(std::string("JPEG encoding failed: ") + tjGetErrorStr2(handle.get()));

@@ -36,9 +36,9 @@ std::vector<unsigned char> encodeMp3(const Pcm& pcm, int kilobitsPerSecond) {
   });
   // LAME's documented worst case: 1.25 x samples + 7200 bytes.
   std::vector<unsigned char> out(pcm16.size() * 5 / 4 + 7200);
-  const int written = lame_encode_buffer(lame.get(), pcm16.data(), pcm16.data(),
-                                         static_cast<int>(pcm16.size()), out.data(),
-                                         static_cast<int>(out.size()));
+  const int written =
+      lame_encode_buffer(lame.get(), pcm16.data(), pcm16.data(), static_cast<int>(pcm16.size()),
+                         out.data(), static_cast<int>(out.size()));
   if (written < 0) throw std::runtime_error("MP3 encoding failed");
   std::vector<unsigned char> tail(7200);
   const int flushed = lame_encode_flush(lame.get(), tail.data(), static_cast<int>(tail.size()));

@@ -27,7 +27,8 @@ int removeStaleFiles(const std::filesystem::path& root) {
     const std::filesystem::path dir = root / std::string(folderName(folder));
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
       if (!entry.is_regular_file() || !isPackFile(entry.path())) continue;
-      const std::string rel = std::string(folderName(folder)) + "/" + entry.path().filename().string();
+      const std::string rel =
+          std::string(folderName(folder)) + "/" + entry.path().filename().string();
       if (!wanted.count(rel)) {
         std::filesystem::remove(entry.path());
         ++removed;

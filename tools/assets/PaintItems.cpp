@@ -28,7 +28,20 @@ std::string objectKey(const std::string& name) {
   return it == partner.end() ? name : it->second;
 }
 
-enum class Furniture { Cabinet, Frame, Lamp, Plant, Box, Chair, Table, Shelf, Clock, Vase, Tv, Sofa };
+enum class Furniture {
+  Cabinet,
+  Frame,
+  Lamp,
+  Plant,
+  Box,
+  Chair,
+  Table,
+  Shelf,
+  Clock,
+  Vase,
+  Tv,
+  Sofa
+};
 
 Furniture pickFurniture(Random& rng, double w, double h) {
   if (h > 1.4 * w) {
@@ -69,8 +82,8 @@ void furniture(cairo_t* cr, Random& rng, Furniture kind, double w, double h) {
     case Furniture::Frame:
       roundedRect(cr, x0, y0, iw, ih, 4);
       outlineFill(cr, {0.85, 0.65, 0.25, 1});
-      fillVerticalGradient(cr, x0 + iw * 0.12, y0 + ih * 0.12, iw * 0.76, ih * 0.76, main.shade(0.4),
-                           main);
+      fillVerticalGradient(cr, x0 + iw * 0.12, y0 + ih * 0.12, iw * 0.76, ih * 0.76,
+                           main.shade(0.4), main);
       setColor(cr, main.shade(-0.3));
       cairo_move_to(cr, x0 + iw * 0.12, y0 + ih * 0.88);
       cairo_line_to(cr, x0 + iw * 0.4, y0 + ih * 0.45);
@@ -93,8 +106,8 @@ void furniture(cairo_t* cr, Random& rng, Furniture kind, double w, double h) {
       break;
     case Furniture::Plant:
       for (int i = 0; i < 6; ++i) {
-        blobPath(cr, rng, x0 + iw * rng.range(0.25, 0.75), y0 + ih * rng.range(0.1, 0.5),
-                 iw * 0.22, ih * 0.14, 0.3);
+        blobPath(cr, rng, x0 + iw * rng.range(0.25, 0.75), y0 + ih * rng.range(0.1, 0.5), iw * 0.22,
+                 ih * 0.14, 0.3);
         outlineFill(cr, hsv(rng.range(95, 135), 0.6, rng.range(0.5, 0.75)));
       }
       cairo_move_to(cr, x0 + iw * 0.2, y0 + ih * 0.6);

@@ -37,9 +37,9 @@ void frame(cairo_t* cr, const std::string& name, double w, double h) {
 }
 
 void panel(cairo_t* cr, const std::string& name, double w, double h) {
-  const Color wood = name == "PopUpPanel.png" ? Color{0.75, 0.55, 0.33, 1}
-                                              : hsv(20 + leadingNumber(name.substr(10)) * 50.0,
-                                                    0.45, 0.8);
+  const Color wood = name == "PopUpPanel.png"
+                         ? Color{0.75, 0.55, 0.33, 1}
+                         : hsv(20 + leadingNumber(name.substr(10)) * 50.0, 0.45, 0.8);
   roundedRect(cr, 3, 3, w - 6, h - 6, 28);
   outlined(cr, wood, 4);
   roundedRect(cr, 18, 16, w - 36, h - 32, 18);
@@ -102,8 +102,8 @@ void scene(cairo_t* cr, int code, double w, double h) {
     cairo_fill(cr);
   }
   // a big number across the pieces, so a misplaced piece shows at once
-  centredText(cr, std::to_string(code), w / 2, h * 0.45, std::min(w, h) * 0.55,
-              {1, 1, 1, 0.85}, hsv(hue, 0.7, 0.5), 5);
+  centredText(cr, std::to_string(code), w / 2, h * 0.45, std::min(w, h) * 0.55, {1, 1, 1, 0.85},
+              hsv(hue, 0.7, 0.5), 5);
   cairo_rectangle(cr, 2, 2, w - 4, h - 4);
   setColor(cr, {0.3, 0.2, 0.1, 1});
   cairo_set_line_width(cr, 4);
@@ -236,10 +236,10 @@ struct JoinedPlace {
   double x, y;
   int left, right;
 };
-constexpr JoinedPlace kJoined[4] = {{514, 567, 1, 7}, {513, 594, 2, 5}, {514, 384, 3, 8},
-                                    {514, 435, 4, 6}};
-constexpr Color kPairColor[4] = {{0.54, 0.85, 0.196, 1}, {1, 0.38, 0.211, 1},
-                                 {0, 0.6, 0.94, 1},       {1, 0.22, 0.29, 1}};
+constexpr JoinedPlace kJoined[4] = {
+    {514, 567, 1, 7}, {513, 594, 2, 5}, {514, 384, 3, 8}, {514, 435, 4, 6}};
+constexpr Color kPairColor[4] = {
+    {0.54, 0.85, 0.196, 1}, {1, 0.38, 0.211, 1}, {0, 0.6, 0.94, 1}, {1, 0.22, 0.29, 1}};
 
 void cable(cairo_t* cr, double x1, double y1, double x2, double y2, const Color& c, bool curve) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -12,11 +12,13 @@ namespace assets::paint {
 namespace {
 
 // Design point (y up) to picture point for screen-sized layers.
-double sy(double designY) { return 768 - designY; }
+double sy(double designY) {
+  return 768 - designY;
+}
 
 // Blobs spread over a design-space rectangle: the dirt of one stage covers its check points.
-void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double y1,
-               const Color& c, int count, double size) {
+void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double y1, const Color& c,
+               int count, double size) {
   for (int i = 0; i < count; ++i) {
     const double x = rng.range(x0, x1), y = sy(rng.range(y0, y1));
     blobPath(cr, rng, x, y, size * rng.range(0.7, 1.3), size * rng.range(0.5, 1.0), 0.35);
@@ -28,8 +30,8 @@ void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double
 void object(cairo_t* cr, const std::string& name, double w, double h) {
   Random rng(name);
   const int code = leadingNumber(name);
-  const Color c = hsv(code * 23.0 + (name.find("Puzzel6") != std::string::npos ? 180 : 0), 0.4,
-                      0.85);
+  const Color c =
+      hsv(code * 23.0 + (name.find("Puzzel6") != std::string::npos ? 180 : 0), 0.4, 0.85);
   if (name == "51Pbg1.png") {  // a door frame on the left edge
     roundedRect(cr, 10, 4, w - 20, h - 8, 10);
     outlined(cr, {0.7, 0.5, 0.3, 1});
@@ -122,13 +124,13 @@ void gum(cairo_t* cr, const std::string& name, double w, double h) {
   Random rng(name);
   const bool water = name == "76Pwater.png";
   const bool chewing = name.size() > 3 && name.compare(2, 4, "Pgum") == 0 && name[0] == '5';
-  const Color c = water      ? Color{0.5, 0.75, 1, 0.75}
+  const Color c = water     ? Color{0.5, 0.75, 1, 0.75}
                   : chewing ? Color{1, 0.5, 0.75, 0.95}
                             : hsv(static_cast<double>(leadingNumber(name)) * 47, 0.55, 0.75, 0.9);
   const int blobs = std::max(3, static_cast<int>(w * h / 5000));
   for (int i = 0; i < blobs; ++i) {
-    blobPath(cr, rng, rng.range(0.25, 0.75) * w, rng.range(0.25, 0.75) * h, w * rng.range(0.14, 0.24),
-             h * rng.range(0.14, 0.24), 0.25);
+    blobPath(cr, rng, rng.range(0.25, 0.75) * w, rng.range(0.25, 0.75) * h,
+             w * rng.range(0.14, 0.24), h * rng.range(0.14, 0.24), 0.25);
     setColor(cr, c.shade(rng.range(-0.1, 0.2)));
     cairo_fill_preserve(cr);
     setColor(cr, c.shade(-0.4).withAlpha(0.8));
@@ -263,7 +265,7 @@ void planeLayer(cairo_t* cr, const std::string& name) {
 void planeDirt(cairo_t* cr, const std::string& name) {
   Random rng(name);
   const int n = leadingNumber(name.substr(7));  // 5BgItem<n>.png
-  if (n == 10) {  // soap foam over the whole plane (first tool)
+  if (n == 10) {                                // soap foam over the whole plane (first tool)
     for (int i = 0; i < 110; ++i) {
       const double x = rng.range(237, 865), y = sy(rng.range(168, 616));
       const double r = rng.range(10, 26);

@@ -96,8 +96,7 @@ void sponge(cairo_t* cr, double w, double h, const Color& c) {
   outlined(cr, {0.25, 0.65, 0.3, 1});
   Random rng(static_cast<std::uint64_t>(w * 31 + h));
   for (int i = 0; i < 14; ++i) {
-    cairo_arc(cr, rng.range(0.15, 0.85) * w, rng.range(0.5, 0.85) * h, rng.range(2, 4), 0,
-              2 * kPi);
+    cairo_arc(cr, rng.range(0.15, 0.85) * w, rng.range(0.5, 0.85) * h, rng.range(2, 4), 0, 2 * kPi);
     setColor(cr, c.shade(-0.3));
     cairo_fill(cr);
   }

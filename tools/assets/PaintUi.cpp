@@ -14,7 +14,8 @@ void roundButton(cairo_t* cr, double s, const Color& c) {
   setColor(cr, {0, 0, 0, 0.25});
   cairo_fill(cr);
   cairo_arc(cr, s / 2, s / 2, s / 2 - 4, 0, 2 * kPi);
-  cairo_pattern_t* p = cairo_pattern_create_radial(s * 0.4, s * 0.35, s * 0.05, s / 2, s / 2, s / 2);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(s * 0.4, s * 0.35, s * 0.05, s / 2, s / 2, s / 2);
   const Color hi = c.shade(0.35);
   cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);

@@ -105,8 +105,8 @@ Canvas paintPicture(const Asset& asset) {
       throw std::invalid_argument(asset.name + " is not a picture");
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("drawing " + asset.name + " failed: " +
-                             cairo_status_to_string(cairo_status(cr)));
+    throw std::runtime_error("drawing " + asset.name +
+                             " failed: " + cairo_status_to_string(cairo_status(cr)));
   }
   cairo_surface_flush(canvas.surface());
   return canvas;

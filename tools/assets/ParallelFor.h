@@ -13,7 +13,8 @@ namespace assets {
 
 // Runs work(i) for i in [0, count) on up to `threads` threads. The first exception stops the
 // remaining work and is rethrown here once every thread has finished.
-inline void parallelFor(std::size_t count, int threads, const std::function<void(std::size_t)>& work) {
+inline void parallelFor(std::size_t count, int threads,
+                        const std::function<void(std::size_t)>& work) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::exception_ptr error;

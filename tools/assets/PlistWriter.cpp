@@ -19,10 +19,17 @@ std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -33,7 +40,9 @@ class DictWriter {
   void string(const char* key, const std::string& v) {
     entry(key, "<string>" + escaped(v) + "</string>");
   }
-  void integer(const char* key, int v) { entry(key, "<integer>" + std::to_string(v) + "</integer>"); }
+  void integer(const char* key, int v) {
+    entry(key, "<integer>" + std::to_string(v) + "</integer>");
+  }
   void number(const char* key, double v) { entry(key, "<real>" + real(v) + "</real>"); }
   void boolean(const char* key, bool v) { entry(key, v ? "<true/>" : "<false/>"); }
   void color(const char* key, const Rgba& c) {

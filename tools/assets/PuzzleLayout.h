@@ -15,7 +15,7 @@ struct PieceLayout {
   std::string_view tray;    // picture in the tray (may be the same file)
   double dx;
   double dy;
-  double rotation = 0;      // the game's rotation of the placed picture (degrees, clockwise)
+  double rotation = 0;  // the game's rotation of the placed picture (degrees, clockwise)
 };
 
 struct ExtraLayout {

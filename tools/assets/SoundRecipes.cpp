@@ -7,7 +7,9 @@
 namespace assets {
 namespace {
 
-double note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double note(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Background tune: 120 beats a minute, 32 beats (16 s), so the loop restarts on a bar.
 Pcm tune() {
@@ -22,7 +24,8 @@ Pcm tune() {
     const int* chord = chords[bar / 2];
     for (int beat = 0; beat < 4; ++beat) {
       const double t = (bar * 4 + beat) * kBeat;
-      s.tone(t, kBeat * 0.9, note(chord[0] - 12), note(chord[0] - 12), 0.35, Wave::Triangle, 0.01, 3);
+      s.tone(t, kBeat * 0.9, note(chord[0] - 12), note(chord[0] - 12), 0.35, Wave::Triangle, 0.01,
+             3);
       if (beat % 2 == 0) {
         s.tone(t, 0.18, 110, 45, 0.6, Wave::Sine, 0.002, 6);  // kick
       } else {
@@ -57,7 +60,8 @@ Pcm synthesizeSound(std::string_view name) {
     Synth s(2.0);
     s.tone(0, 2.0, 100, 100, 0.3, Wave::Saw, 0.01, 0);
     s.tone(0, 2.0, 200, 200, 0.15, Wave::Square, 0.01, 0);
-    for (int i = 0; i < 20; ++i) s.noise(i * 0.1 + 0.013 * (i % 3), 0.03, 0.5, 2000, 9000, 0.001, 5);
+    for (int i = 0; i < 20; ++i)
+      s.noise(i * 0.1 + 0.013 * (i % 3), 0.03, 0.5, 2000, 9000, 0.001, 5);
     s.normalise();
     return s.take();
   }
@@ -87,13 +91,16 @@ Pcm synthesizeSound(std::string_view name) {
     length = 0.1;
   } else if (n == "Particle1.mp3") {
     const int notes[] = {84, 88, 91, 96};
-    for (int i = 0; i < 4; ++i) s.tone(i * 0.07, 0.3, note(notes[i]), note(notes[i]), 0.35, Wave::Sine, 0.002, 4);
+    for (int i = 0; i < 4; ++i)
+      s.tone(i * 0.07, 0.3, note(notes[i]), note(notes[i]), 0.35, Wave::Sine, 0.002, 4);
     s.noise(0, 0.4, 0.12, 5000, 12000, 0.01, 5);
     length = 0.55;
   } else if (n == "starComplete.mp3") {
     const int notes[] = {72, 76, 79, 84};
-    for (int i = 0; i < 4; ++i) s.tone(i * 0.12, 0.2, note(notes[i]), note(notes[i]), 0.4, Wave::Triangle, 0.005, 3);
-    for (int m : {72, 76, 79, 84}) s.tone(0.5, 1.4, note(m), note(m), 0.2, Wave::Triangle, 0.01, 2.5);
+    for (int i = 0; i < 4; ++i)
+      s.tone(i * 0.12, 0.2, note(notes[i]), note(notes[i]), 0.4, Wave::Triangle, 0.005, 3);
+    for (int m : {72, 76, 79, 84})
+      s.tone(0.5, 1.4, note(m), note(m), 0.2, Wave::Triangle, 0.01, 2.5);
     length = 1.95;
   } else if (n == "PopupEntry.mp3") {
     s.noise(0, 0.35, 0.4, 500, 4000, 0.2, 1);

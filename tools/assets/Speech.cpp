@@ -96,7 +96,8 @@ Pcm speak(const std::string& text) {
   posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, readEnd.get());
   // A child's voice: a little faster and higher than the default.
-  std::array<std::string, 9> args = {"espeak-ng", "--stdout", "-v", "en-us", "-s", "150", "-p", "70", text};
+  std::array<std::string, 9> args = {"espeak-ng", "--stdout", "-v", "en-us", "-s",
+                                     "150",       "-p",       "70", text};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -10,10 +10,14 @@ namespace {
 double waveAt(Wave wave, double phase) {
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
-    case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
-    case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-    case Wave::Saw: return 2 * p - 1;
+    case Wave::Sine:
+      return std::sin(2 * std::numbers::pi * p);
+    case Wave::Triangle:
+      return 4 * std::fabs(p - 0.5) - 1;
+    case Wave::Square:
+      return p < 0.5 ? 0.7 : -0.7;
+    case Wave::Saw:
+      return 2 * p - 1;
   }
   return 0;
 }
@@ -43,7 +47,8 @@ void Synth::tone(double start, double duration, double f0, double f1, double amp
     const double t = static_cast<double>(i) / rate_;
     const double f = f0 * std::pow(f1 / f0, t / duration);
     phase += f / rate_;
-    mix_[first + i] += static_cast<float>(amp * envelope(t, duration, attack, decay) * waveAt(wave, phase));
+    mix_[first + i] +=
+        static_cast<float>(amp * envelope(t, duration, attack, decay) * waveAt(wave, phase));
   }
 }
 
@@ -60,7 +65,8 @@ void Synth::noise(double start, double duration, double amp, double lowCut, doub
     lp += aHigh * (white - lp);  // keep what lies below highCut
     base += aLow * (lp - base);  // and drop what lies below lowCut
     double level = envelope(t, duration, attack, decay);
-    if (wobble > 0) level *= 1 - wobbleDepth * 0.5 * (1 + std::cos(2 * std::numbers::pi * wobble * t));
+    if (wobble > 0)
+      level *= 1 - wobbleDepth * 0.5 * (1 + std::cos(2 * std::numbers::pi * wobble * t));
     mix_[first + i] += static_cast<float>(amp * level * (lp - base) * 3.0);
   }
 }
@@ -73,6 +79,8 @@ void Synth::normalise(double peak) {
   for (float& s : mix_) s *= k;
 }
 
-Pcm Synth::take() { return Pcm{rate_, std::move(mix_)}; }
+Pcm Synth::take() {
+  return Pcm{rate_, std::move(mix_)};
+}
 
 }  // namespace assets

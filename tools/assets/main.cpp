@@ -29,7 +29,8 @@ int run(const assets::Options& options) {
       return 0;
     case assets::Options::Mode::Sheet: {
       const int count = assets::writeContactSheet(options.sheet, options.filter, options.threads);
-      std::cout << "tidyburg-assets: " << count << " pictures on " << options.sheet.string() << "\n";
+      std::cout << "tidyburg-assets: " << count << " pictures on " << options.sheet.string()
+                << "\n";
       return 0;
     }
   }

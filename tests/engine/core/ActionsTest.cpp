@@ -54,9 +54,11 @@ TEST_F(ActionsTest, ActionStartedDuringAFrameFirstAdvancesInTheNextOne) {
 TEST_F(ActionsTest, SequenceRunsAnInstantFirstStepOnTheFirstTickAndCarriesTime) {
   std::vector<std::string> calls;
   node->runAction(Sequence::create({
-      CallFunc::create([&] { calls.push_back("first@" + std::to_string(h.director().frameNumber())); }),
+      CallFunc::create(
+          [&] { calls.push_back("first@" + std::to_string(h.director().frameNumber())); }),
       MoveTo::create(0.5f, {30, 0}),
-      CallFunc::create([&] { calls.push_back("after-move@" + std::to_string(h.director().frameNumber())); }),
+      CallFunc::create(
+          [&] { calls.push_back("after-move@" + std::to_string(h.director().frameNumber())); }),
       DelayTime::create(0.25f),
       Place::create({-5, -5}),
   }));
@@ -75,15 +77,16 @@ TEST_F(ActionsTest, SequenceRunsAnInstantFirstStepOnTheFirstTickAndCarriesTime) 
 
 TEST_F(ActionsTest, SequenceOfInstantsRunsAllOnOneTick) {
   int count = 0;
-  node->runAction(Sequence::create({CallFunc::create([&] { ++count; }),
-                                    CallFunc::create([&] { ++count; })}));
+  node->runAction(
+      Sequence::create({CallFunc::create([&] { ++count; }), CallFunc::create([&] { ++count; })}));
   h.step();
   EXPECT_EQ(count, 2);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(ActionsTest, SpawnRunsSideBySideAndLastsAsTheLongest) {
-  node->runAction(Spawn::create({MoveTo::create(0.5f, {30, 0}), ScaleTo::create(1.0f, 2.0f, 3.0f)}));
+  node->runAction(
+      Spawn::create({MoveTo::create(0.5f, {30, 0}), ScaleTo::create(1.0f, 2.0f, 3.0f)}));
   h.step(30);
   EXPECT_EQ(node->getPositionX(), 30.0f);
   EXPECT_NEAR(node->getScaleX(), 1.5f, 1e-3);
@@ -109,9 +112,9 @@ TEST_F(ActionsTest, RepeatRestartsFromTheStateTheRoundLeft) {
 
 TEST_F(ActionsTest, RepeatForeverKeepsItsRhythm) {
   std::vector<std::uint64_t> frames;
-  node->runAction(RepeatForever::create(Sequence::create(
-      {CallFunc::create([&] { frames.push_back(h.director().frameNumber()); }),
-       DelayTime::create(0.4f), DelayTime::create(0.8f)})));
+  node->runAction(RepeatForever::create(
+      Sequence::create({CallFunc::create([&] { frames.push_back(h.director().frameNumber()); }),
+                        DelayTime::create(0.4f), DelayTime::create(0.8f)})));
   h.step(72 * 3 + 1);
   // Frame f ends at (f + 1) / 60 s after the start: the rounds begin at 0, 1.2, 2.4 and 3.6 s, and
   // each round's leading call-back runs on the tick that reaches its start.
@@ -125,7 +128,8 @@ TEST_F(ActionsTest, ElasticEaseOutOvershootsAndSettles) {
   EXPECT_EQ(EaseElasticOut::ease(0.0f, 0.3f), 0.0f);
   EXPECT_EQ(EaseElasticOut::ease(1.0f, 0.3f), 1.0f);
   float peak = 0;
-  for (int i = 1; i < 100; ++i) peak = std::max(peak, EaseElasticOut::ease(static_cast<float>(i) / 100.0f, 0.3f));
+  for (int i = 1; i < 100; ++i)
+    peak = std::max(peak, EaseElasticOut::ease(static_cast<float>(i) / 100.0f, 0.3f));
   EXPECT_GT(peak, 1.0f) << "an elastic ease overshoots";
   EXPECT_NEAR(EaseElasticOut::ease(0.9f, 0.3f), 1.0f, 0.01f);
 
@@ -217,7 +221,7 @@ TEST_F(ActionsTest, StoppingByTagAndActionsOfDetachedNodesDoNotRun) {
   node->stopActionByTag(7);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
-  Node* loose = make<Node>();  // never added to the scene
+  Node* loose = make<Node>();                              // never added to the scene
   std::shared_ptr<Node> keep = loose->shared_from_this();  // else the frame's end frees it
   loose->runAction(MoveBy::create(0.1f, {60, 0}));
   h.step(10);

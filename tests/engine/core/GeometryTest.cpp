@@ -79,8 +79,8 @@ TEST(NodeGeometry, BoundingBoxUnderAnchorRotationAndScale) {
     n.setAnchorPoint(c.anchor);
     n.setRotation(c.rotation);
     n.setScale(c.sx, c.sy);
-    expectRect(n.getBoundingBox(), c.expected.origin.x, c.expected.origin.y,
-               c.expected.size.width, c.expected.size.height, c.name);
+    expectRect(n.getBoundingBox(), c.expected.origin.x, c.expected.origin.y, c.expected.size.width,
+               c.expected.size.height, c.name);
   }
 }
 

@@ -42,7 +42,8 @@ TEST(SceneReplacement, TakesEffectNextFrameAndTakesTheOldScenesWorkWithIt) {
   std::weak_ptr<Node> watch = probe->shared_from_this();
 
   bool fired = false;
-  probe->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { fired = true; })}));
+  probe->runAction(
+      Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { fired = true; })}));
   probe->scheduleOnce([&](float) { fired = true; }, 0.5f, "late");
   int touches = 0;
   auto l = TouchListener::create();

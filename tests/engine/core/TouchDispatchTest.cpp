@@ -51,15 +51,15 @@ class TouchDispatchTest : public ::testing::Test {
 TEST_F(TouchDispatchTest, TopmostFirstAcrossNestedLayersAndEveryNonSwallowerSeesBegan) {
   Layer* back = layer(scene, 0);
   Layer* front = layer(scene, 1);
-  Layer* inner = layer(back, 5);      // above `back`, still below `front`
-  Layer* under = layer(front, -1);    // negative z draws before its parent
+  Layer* inner = layer(back, 5);    // above `back`, still below `front`
+  Layer* under = layer(front, -1);  // negative z draws before its parent
   listen(back, "back", false);
   listen(front, "front", false);
   listen(inner, "inner", false);
   listen(under, "under", false);
   h.touchDown(nullptr, {100, 100});
-  EXPECT_EQ(log, (std::vector<std::string>{"front:began", "under:began", "inner:began",
-                                           "back:began"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"front:began", "under:began", "inner:began", "back:began"}));
 }
 
 TEST_F(TouchDispatchTest, GlobalZOrderLiftsANodeAboveLaterSiblings) {

@@ -102,8 +102,8 @@ TEST_F(ScrollViewTest, SetPositionIsClamped) {
   struct Case {
     float asked, expected;
   };
-  for (const Case c : {Case{50, 0}, Case{0, 0}, Case{-100, -100}, Case{-1600, -1600},
-                       Case{-5000, -1600}}) {
+  for (const Case c :
+       {Case{50, 0}, Case{0, 0}, Case{-100, -100}, Case{-1600, -1600}, Case{-5000, -1600}}) {
     view->setInnerContainerPosition({c.asked, 0});
     EXPECT_FLOAT_EQ(innerX(), c.expected) << "asked " << c.asked;
   }

@@ -2,17 +2,18 @@
 
 #include <cairo.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 // A plain opaque PNG of the given size in the test's scratch folder, written once per size; the
 // returned absolute path resolves through the search paths as it is.
 inline std::string testPicture(int width, int height) {
   const char* tmp = std::getenv("TIDYBURG_TEST_TMP");
   const std::filesystem::path folder =
-      std::filesystem::path(tmp != nullptr ? tmp : std::filesystem::temp_directory_path().string()) /
+      std::filesystem::path(tmp != nullptr ? tmp
+                                           : std::filesystem::temp_directory_path().string()) /
       ("ui-pictures-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path file =

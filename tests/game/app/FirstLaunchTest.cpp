@@ -21,7 +21,9 @@ struct LaunchDate {
   int dayOfYear;
 };
 
-std::ostream& operator<<(std::ostream& out, const LaunchDate& d) { return out << d.date; }
+std::ostream& operator<<(std::ostream& out, const LaunchDate& d) {
+  return out << d.date;
+}
 
 void pinDate(const char* date) {
   const auto moment = engine::LocalClock::parseDate(date);
@@ -40,8 +42,12 @@ struct StoredLaunch {
 StoredLaunch readBack(const gametest::GameWorld& world) {
   engine::SettingsStore store;
   store.open(world.dataFolder() / "settings.sqlite");
-  StoredLaunch s{store.getBool(kLaunchTimeKey, false), 0, 0, store.getInt(kFirstHourKey, -1),
-                 store.getInt(kFirstDateKey, -1), store.getInt(kFirstMailKey, -1)};
+  StoredLaunch s{store.getBool(kLaunchTimeKey, false),
+                 0,
+                 0,
+                 store.getInt(kFirstHourKey, -1),
+                 store.getInt(kFirstDateKey, -1),
+                 store.getInt(kFirstMailKey, -1)};
   for (const auto& [key, value] : store.all()) {
     if (key.rfind("LevelClean", 0) != 0) continue;
     ++s.levelKeys;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/IntervalActions.h"
-#include "engine/core/CompositeActions.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
@@ -139,9 +139,9 @@ TEST_F(LoadingScreen, TheLabelCyclesItsThreeTextsEveryPointFourSeconds) {
     int frames;
     const char* text;
   };
-  const Sample samples[] = {{1, "Loading."},   {23, "Loading."},  {24, "Loading.."},
+  const Sample samples[] = {{1, "Loading."},   {23, "Loading."},   {24, "Loading.."},
                             {47, "Loading.."}, {48, "Loading..."}, {71, "Loading..."},
-                            {72, "Loading."},  {96, "Loading.."}, {120, "Loading..."},
+                            {72, "Loading."},  {96, "Loading.."},  {120, "Loading..."},
                             {144, "Loading."}, {239, "Loading."}};
   int done = 1;
   for (const Sample& s : samples) {

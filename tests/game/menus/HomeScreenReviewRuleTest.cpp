@@ -22,7 +22,9 @@ struct ReviewCase {
   bool due;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReviewCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const ReviewCase& c) {
+  return out << c.label;
+}
 
 std::tm day(const char* text) {
   const std::optional<std::tm> parsed = engine::LocalClock::parseDate(text);

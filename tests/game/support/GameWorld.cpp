@@ -21,9 +21,9 @@ namespace {
 // mkdtemp keeps test processes that run side by side out of each other's folders.
 std::filesystem::path makeScratchFolder() {
   const char* base = std::getenv("TIDYBURG_TEST_TMP");
-  const std::filesystem::path parent =
-      base != nullptr && *base != '\0' ? std::filesystem::path(base)
-                                       : std::filesystem::temp_directory_path();
+  const std::filesystem::path parent = base != nullptr && *base != '\0'
+                                           ? std::filesystem::path(base)
+                                           : std::filesystem::temp_directory_path();
   std::filesystem::create_directories(parent);
   std::string pattern = (parent / "game-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
@@ -34,7 +34,9 @@ std::filesystem::path makeScratchFolder() {
 
 }  // namespace
 
-std::filesystem::path GameWorld::packRoot() { return TIDYBURG_PACK_DIR; }
+std::filesystem::path GameWorld::packRoot() {
+  return TIDYBURG_PACK_DIR;
+}
 
 GameWorld::GameWorld(GameWorldOptions options)
     : options_(options), dataFolder_(makeScratchFolder()) {
@@ -82,7 +84,9 @@ void GameWorld::startServices() {
   engine::setAudio(std::move(recording));
 }
 
-void GameWorld::restartProcess() { startServices(); }
+void GameWorld::restartProcess() {
+  startServices();
+}
 
 engine::RecordingAudio& GameWorld::routeAudioTo(std::unique_ptr<engine::AudioEngine> inner) {
   auto recording = std::make_unique<engine::RecordingAudio>(std::move(inner));
