@@ -73,7 +73,8 @@ class Director {
   Vec2 designToSurface(Vec2 design) const;
 
   // --- Input ----------------------------------------------------------------------------------
-  // Queued input is dispatched at the start of the next frame. Points are world design units.
+  // Queued input is dispatched at the start of the next frame. Points are world design units; a
+  // Cancelled touch ignores its point and ends where the touch was last.
   void queueTouch(TouchPhase phase, Vec2 world);
   void queueKey(KeyCode key, bool pressed);
   // Dispatches at once (between frames), for tests.

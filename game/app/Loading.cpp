@@ -9,8 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneRouter.h"
 #include "game/app/ScreenFactory.h"
+#include "game/routes/SceneRouter.h"
 
 engine::Scene* Loading::createScene() {
   return sceneWithScreen<Loading>();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/app/LevelFacts.h"
+
 // Names of the keys the game keeps in the settings store between launches.
 
 // Boolean: the first-launch defaults have been written.
@@ -15,7 +17,7 @@ inline constexpr const char* kFirstDateKey = "FirstDate";
 inline constexpr const char* kFirstMailKey = "FirstMail";
 
 // Levels are numbered 1 ... kLevelCount.
-inline constexpr int kLevelCount = 28;
+inline constexpr int kLevelCount = levels::kCount;
 
 // Boolean key telling whether a level is cleaned: "LevelClean7" for level 7 (no leading zeros).
 std::string levelCleanKey(int level);

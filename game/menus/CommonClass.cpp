@@ -12,19 +12,21 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/app/Burst.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/HitTest.h"
+#include "game/app/LevelFacts.h"
 #include "game/app/NodeEffects.h"
-#include "game/app/SceneRouter.h"
+#include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
+#include "game/routes/SceneRouter.h"
 
 namespace {
 
 constexpr float kButtonGlobalZ = 100.0f;
-constexpr int kBurstZ = 100000;
 
 }  // namespace
 
@@ -61,10 +63,8 @@ bool CommonClass::init() {
     replay_->setScale(0.0f);
   }
 
-  touchListener_ = engine::TouchListener::create();
-  touchListener_->setSwallowTouches(false);
-  touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  engine::Director::instance().eventDispatcher().addListener(touchListener_, this);
+  touchListener_ = addScreenTouchListener(
+      this, {[this](engine::Touch* t) { return onTouchBegan(t); }, nullptr, nullptr});
   scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
   return true;
 }
@@ -75,11 +75,7 @@ void CommonClass::ViewComplete() {
   settings.setBool(levelCleanKey(ViewNo), true);
   settings.flush();
 
-  playSound("starComplete.mp3");
-  auto* burst = engine::ParticleSystem::create("View_Completion.plist");
-  burst->setPosition(512.0f, 384.0f);
-  burst->setAutoRemoveOnFinish(true);
-  addChild(burst, kBurstZ);
+  particleBurst(this, {512.0f, 384.0f}, "starComplete.mp3", "View_Completion.plist");
 
   home_->setScale(0.0f);
   next_->setScale(1.0f);
@@ -120,15 +116,13 @@ bool CommonClass::onTouchBegan(engine::Touch* touch) {
     auto& settings = engine::Platform::instance().settings();
     settings.setBool(levelCleanKey(ViewNo), false);
     settings.flush();
-    runAfter(this, 1.0f, [] { NextScene(replayDestination(ViewNo)); });
+    runAfter(this, 1.0f, [] { NextScene(levels::playDestination(ViewNo)); });
   }
   return true;
 }
 
 void CommonClass::keybackOn() {
-  keyListener_ = engine::KeyListener::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-  engine::Director::instance().eventDispatcher().addListener(keyListener_, this);
+  keyListener_ = addScreenKeyListener(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void CommonClass::onKeyReleased(engine::KeyCode key) {
@@ -138,14 +132,6 @@ void CommonClass::onKeyReleased(engine::KeyCode key) {
   leaveLevel();
 }
 
-int CommonClass::leaveDestination(int level) {
-  return level == 5 || level == 6 || level == 17 || level == 18 ? 4 : 1;
-}
-
-int CommonClass::replayDestination(int level) {
-  return level == 5 ? 3 : 2;
-}
-
 void CommonClass::leaveLevel() {
-  NextScene(leaveDestination(ViewNo));
+  NextScene(levels::leaveDestination(ViewNo));
 }

@@ -39,22 +39,16 @@ class CommonClass : public engine::Layer {
   engine::Node* homeButton() const { return home_; }
   engine::Node* replayButton() const { return replay_; }
   engine::Node* nextButton() const { return next_; }
-  engine::TouchListener* touchListener() const { return touchListener_.get(); }
-  engine::KeyListener* keyListener() const { return keyListener_.get(); }
+  engine::TouchListener* touchListener() const { return touchListener_; }
+  engine::KeyListener* keyListener() const { return keyListener_; }
 
  private:
-  // Leaving level `level` goes to the sub-level screen (4) for the levels of the two double
-  // places, to the city map (1) for every other level.
-  static int leaveDestination(int level);
-  // Level 5 is the aeroplane wash, played as a popup scene (3); every other level is a room (2).
-  static int replayDestination(int level);
-
   engine::Node* addCornerButton(const char* picture, bool rightCorner);
   void leaveLevel();
 
   engine::Node* home_ = nullptr;
   engine::Node* replay_ = nullptr;
   engine::Node* next_ = nullptr;
-  std::shared_ptr<engine::TouchListener> touchListener_;
-  std::shared_ptr<engine::KeyListener> keyListener_;
+  engine::TouchListener* touchListener_ = nullptr;
+  engine::KeyListener* keyListener_ = nullptr;
 };

@@ -18,17 +18,19 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "game/app/Burst.h"
 #include "game/app/Globals.h"
 #include "game/app/HitTest.h"
 #include "game/app/NodeEffects.h"
-#include "game/app/SceneRouter.h"
 #include "game/app/ScreenFactory.h"
+#include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/host/HostHelper.h"
 #include "game/menus/HomeScreenReviewRule.h"
+#include "game/routes/SceneRouter.h"
 
 namespace {
 
@@ -37,7 +39,6 @@ constexpr const char* kSoundOnPicture = "Setting_Sound_on.png";
 constexpr const char* kSoundOffPicture = "Setting_Sound_Off.png";
 constexpr int kButtonZ = 100;
 constexpr int kSceneryZ = 10;
-constexpr int kBurstZ = 100000;
 
 // Where the closed eyes sit inside the girl picture (its own coordinates, y up).
 constexpr engine::Vec2 kEyesInGirl{170.0f, 430.0f};
@@ -80,13 +81,8 @@ bool HomeScreen::init() {
 
   setScale(iSx, iSy);
 
-  auto touch = engine::TouchListener::create();
-  touch->setSwallowTouches(false);
-  touch->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touch->onTouchMoved = [](engine::Touch*) {};
-  touch->onTouchEnded = [](engine::Touch*) {};
-  touchListener_ = touch.get();
-  engine::Director::instance().eventDispatcher().addListener(std::move(touch), this);
+  touchListener_ = addScreenTouchListener(
+      this, {[this](engine::Touch* t) { return onTouchBegan(t); }, nullptr, nullptr});
   scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
 
   askForReviewWhenDue();
@@ -166,11 +162,7 @@ void HomeScreen::pressPlay() {
   playButton_->runAction(engine::RepeatForever::create(engine::Sequence::create(
       {engine::ScaleTo::create(0.5f, 0.9f, 0.9f), engine::ScaleTo::create(0.5f, 1.0f, 1.0f)})));
 
-  playSound("Particle1.mp3");
-  auto* burst = engine::ParticleSystem::create("Tool_Completion.plist");
-  burst->setPosition(playButton_->getPosition());
-  burst->setAutoRemoveOnFinish(true);
-  addChild(burst, kBurstZ);
+  completionBurst(this, playButton_->getPosition());
 
   runAction(after(1.0f, [this] { NextLevel(); }));
 }
@@ -236,14 +228,11 @@ void HomeScreen::touchStop(float seconds) {
 }
 
 void HomeScreen::keybackOn() {
-  auto keys = engine::KeyListener::create();
-  keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-  keyListener_ = keys.get();
-  engine::Director::instance().eventDispatcher().addListener(std::move(keys), this);
+  keyListener_ = addScreenKeyListener(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void HomeScreen::onKeyReleased(engine::KeyCode /*key*/) {}
 
 void HomeScreen::NextLevel() {
-  NextScene(1);
+  NextScene(Destination::CityMap);
 }

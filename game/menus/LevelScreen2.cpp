@@ -15,15 +15,18 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/app/Burst.h"
 #include "game/app/Globals.h"
 #include "game/app/HitTest.h"
+#include "game/app/LevelFacts.h"
 #include "game/app/NodeEffects.h"
-#include "game/app/SceneRouter.h"
 #include "game/app/ScreenFactory.h"
+#include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
+#include "game/routes/SceneRouter.h"
 
 namespace {
 
@@ -44,11 +47,6 @@ constexpr SubLevelPair kPlaceSix{"SubLevelBg.jpg",   5, "SubLevelBg10.png",
 constexpr SubLevelPair kPlaceSeventeen{"SubLevelBg1.jpg",  17, "SubLevelBg30.png",
                                        "SubLevelBg31.png", 18, "SubLevelBg40.png",
                                        "SubLevelBg41.png"};
-
-// Level 5 is the aeroplane wash, a mini-game shown as a whole scene rather than a room.
-constexpr int kAeroplaneLevel = 5;
-constexpr int kAeroplaneWashCode = 84;
-constexpr int kBurstZ = 100000;
 
 const SubLevelPair* pairFor(int level) {
   switch (level) {
@@ -83,13 +81,8 @@ bool LevelScreen2::init() {
 
   setScale(iSx, iSy);
 
-  auto touch = engine::TouchListener::create();
-  touch->setSwallowTouches(false);
-  touch->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touch->onTouchMoved = [](engine::Touch*) {};
-  touch->onTouchEnded = [](engine::Touch*) {};
-  touchListener_ = touch.get();
-  engine::Director::instance().eventDispatcher().addListener(std::move(touch), this);
+  touchListener_ = addScreenTouchListener(
+      this, {[this](engine::Touch* t) { return onTouchBegan(t); }, nullptr, nullptr});
   scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
   return true;
 }
@@ -130,17 +123,12 @@ void LevelScreen2::pressHome() {
   SimpleEffect(homeButton_);
   runAction(after(0.4f, [] {
     engine::audio().stopAllEffects();
-    NextScene(1);
+    NextScene(Destination::CityMap);
   }));
 }
 
 void LevelScreen2::pressChoice(engine::Sprite* choice, bool first) {
-  playSound("Particle1.mp3");
-  auto* burst = engine::ParticleSystem::create("Tool_Completion.plist");
-  const engine::Size size = choice->getContentSize();
-  burst->setPosition(size.width * 0.5f, size.height * 0.5f);
-  burst->setAutoRemoveOnFinish(true);
-  choice->addChild(burst, kBurstZ);
+  completionBurstOn(choice);
   SimpleEffect(choice);
   touchListener_->setEnabled(false);
 
@@ -148,26 +136,23 @@ void LevelScreen2::pressChoice(engine::Sprite* choice, bool first) {
   runAction(after(0.4f, [level, first] {
     engine::audio().stopAllEffects();
     if (first) {
-      SelectedPuzzel = kAeroplaneWashCode;
+      SelectedPuzzel = levels::kAeroplaneWashCode;
       ViewNo = level;
-      NextScene(level == kAeroplaneLevel ? 3 : 2);
+      NextScene(levels::playDestination(level));
     } else {
       ViewNo = level;
-      NextScene(2);
+      NextScene(Destination::Room);
     }
   }));
 }
 
 void LevelScreen2::keybackOn() {
-  auto keys = engine::KeyListener::create();
-  keys->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-  keyListener_ = keys.get();
-  engine::Director::instance().eventDispatcher().addListener(std::move(keys), this);
+  keyListener_ = addScreenKeyListener(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void LevelScreen2::onKeyReleased(engine::KeyCode key) {
   if (key != engine::KeyCode::Back) return;
   touchListener_->setEnabled(false);
   keyListener_->setEnabled(false);
-  NextScene(1);
+  NextScene(Destination::CityMap);
 }

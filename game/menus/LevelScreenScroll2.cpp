@@ -15,15 +15,18 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "game/app/Burst.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/LevelFacts.h"
 #include "game/app/NodeEffects.h"
-#include "game/app/SceneRouter.h"
 #include "game/app/ScreenFactory.h"
+#include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/host/HostHelper.h"
+#include "game/routes/SceneRouter.h"
 
 namespace {
 
@@ -31,7 +34,6 @@ constexpr int kHomeZ = 100;
 constexpr int kScrollZ = 50;
 constexpr int kBackgroundZ = -3;
 constexpr int kSkyZ = -2;
-constexpr int kBurstZ = 100000;
 
 // 2^-32: turns a 32-bit random number into a fraction in [0, 1).
 constexpr double kUnitFraction = 1.0 / 4294967296.0;
@@ -79,12 +81,12 @@ bool LevelScreenScroll2::init() {
   createClouds();
   schedule([this](float) { createClouds(); }, kCloudInterval, "createClouds");
 
-  touchListener_ = engine::TouchListener::create();
-  touchListener_->setSwallowTouches(false);
-  touchListener_->onTouchBegan = [this](engine::Touch* t) { return onTouchBegan(t); };
-  touchListener_->onTouchMoved = [this](engine::Touch* t) { onTouchMoved(t); };
-  touchListener_->onTouchEnded = [this](engine::Touch* t) { onTouchEnded(t); };
-  engine::Director::instance().eventDispatcher().addListener(touchListener_, this);
+  touchListener_ =
+      addScreenTouchListener(this, {
+                                       [this](engine::Touch* t) { return onTouchBegan(t); },
+                                       [this](engine::Touch* t) { onTouchMoved(t); },
+                                       [this](engine::Touch* t) { onTouchEnded(t); },
+                                   });
   scheduleOnce([this](float) { keybackOn(); }, 2.0f, "keybackOn");
 
   setScale(iSx, iSy);
@@ -160,12 +162,14 @@ void LevelScreenScroll2::showCleanedPlaces() {
       button->loadTexture("Level_" + std::to_string(level) + ".png");
   };
   for (int level = 1; level <= kLevelCount; ++level) {
-    if (level == 5 || level == 6 || level == 17 || level == 18) continue;
-    if (isCleaned(level)) showCleaned(level);
+    if (!levels::isOnDoublePlace(level)) {
+      if (isCleaned(level)) showCleaned(level);
+    } else if (level == levels::firstOfDoublePlace(level)) {
+      // A double place counts as cleaned only once both of its levels are.
+      if (isCleaned(level) && isCleaned(levels::secondOfDoublePlace(level)))
+        showCleaned(levels::mapPlaceOfDoublePlace(level));
+    }
   }
-  // A double place counts as cleaned only once both of its levels are.
-  if (isCleaned(5) && isCleaned(6)) showCleaned(6);
-  if (isCleaned(17) && isCleaned(18)) showCleaned(17);
 }
 
 void LevelScreenScroll2::restoreScrollPosition() {
@@ -255,14 +259,9 @@ void LevelScreenScroll2::SelectItem(engine::Button* sender, engine::Button::Touc
   HostHelper::logEvent(("Level_" + std::to_string(ViewNo)).c_str());
   touchListener_->setEnabled(false);
 
-  playSound("Particle1.mp3");
-  auto* burst = engine::ParticleSystem::create("Tool_Completion.plist");
-  const engine::Size size = sender->getContentSize();
-  burst->setPosition(size.width * 0.5f, size.height * 0.5f);
-  burst->setAutoRemoveOnFinish(true);
-  sender->addChild(burst, kBurstZ);
+  completionBurstOn(sender);
 
-  runAfter(this, 1.0f, [] { NextScene(ViewNo == 6 || ViewNo == 17 ? 4 : 2); });
+  runAfter(this, 1.0f, [] { NextScene(levels::mapPlaceDestination(ViewNo)); });
 }
 
 void LevelScreenScroll2::recordTouch(const engine::Touch* touch) {
@@ -282,7 +281,7 @@ bool LevelScreenScroll2::onTouchBegan(engine::Touch* touch) {
     SimpleEffect(home_);
     runAfter(this, 0.4f, [] {
       engine::audio().stopAllEffects();
-      NextScene(0);
+      NextScene(Destination::Title);
     });
   }
   return true;
@@ -297,14 +296,12 @@ void LevelScreenScroll2::onTouchEnded(engine::Touch* touch) {
 }
 
 void LevelScreenScroll2::keybackOn() {
-  keyListener_ = engine::KeyListener::create();
-  keyListener_->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-  engine::Director::instance().eventDispatcher().addListener(keyListener_, this);
+  keyListener_ = addScreenKeyListener(this, [this](engine::KeyCode key) { onKeyReleased(key); });
 }
 
 void LevelScreenScroll2::onKeyReleased(engine::KeyCode key) {
   if (key != engine::KeyCode::Back) return;
   touchListener_->setEnabled(false);
   keyListener_->setEnabled(false);
-  NextScene(0);
+  NextScene(Destination::Title);
 }

@@ -58,8 +58,8 @@ class LevelScreenScroll2 : public engine::Layer {
   engine::Button* placeButton(int level) const;
   engine::Node* backgroundTile(int index) const;
   engine::Node* decoration(int index) const;
-  engine::TouchListener* touchListener() const { return touchListener_.get(); }
-  engine::KeyListener* keyListener() const { return keyListener_.get(); }
+  engine::TouchListener* touchListener() const { return touchListener_; }
+  engine::KeyListener* keyListener() const { return keyListener_; }
   engine::Vec2 lastTouchInContent() const { return touchInContent_; }
   engine::Vec2 lastTouchInLayer() const { return touchInLayer_; }
 
@@ -85,8 +85,8 @@ class LevelScreenScroll2 : public engine::Layer {
   std::array<engine::Node*, kDecorationCount> decorations_{};
   int decorationsAdded_ = 0;
   std::array<engine::Button*, 28> places_{};
-  std::shared_ptr<engine::TouchListener> touchListener_;
-  std::shared_ptr<engine::KeyListener> keyListener_;
+  engine::TouchListener* touchListener_ = nullptr;
+  engine::KeyListener* keyListener_ = nullptr;
   engine::Vec2 touchInContent_;
   engine::Vec2 touchInLayer_;
   bool cloudsStarted_ = false;

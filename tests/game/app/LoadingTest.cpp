@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Label.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneRouter.h"
+#include "game/routes/SceneRouter.h"
 #include "tests/game/app/LaunchHelpers.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -100,7 +100,7 @@ TEST_F(LoadingScreen, TheSplashHandsOverAfterOneSecond) {
 
 TEST_F(LoadingScreen, NextSceneShowsTheOrdinaryFormWithTheStyledLabel) {
   launchAndPassTheSplash();
-  NextScene(1);
+  NextScene(Destination::CityMap);
   EXPECT_EQ(NextNo, 1);
   // The switch is a replacement that takes effect with the next frame.
   engine::Scene* pending = engine::Director::instance().getPendingScene();
@@ -128,7 +128,7 @@ TEST_F(LoadingScreen, NextSceneShowsTheOrdinaryFormWithTheStyledLabel) {
 
 TEST_F(LoadingScreen, TheLabelCyclesItsThreeTextsEveryPointFourSeconds) {
   launchAndPassTheSplash();
-  NextScene(1);
+  NextScene(Destination::CityMap);
   harness().step();
   const auto labels = childrenOfClass(screen(), "Label");
   ASSERT_EQ(labels.size(), 1u);
@@ -153,7 +153,7 @@ TEST_F(LoadingScreen, TheLabelCyclesItsThreeTextsEveryPointFourSeconds) {
 
 TEST_F(LoadingScreen, TheOrdinaryFormStaysFourSecondsAndKeepsTheCode) {
   launchAndPassTheSplash();
-  NextScene(37);  // no destination: the loading screen stays
+  NextScene(static_cast<Destination>(37));  // no destination: the loading screen stays
   harness().step();
   engine::Scene* loading = engine::Director::instance().getRunningScene();
   harness().step(238);
@@ -175,7 +175,7 @@ TEST_F(LoadingScreen, TheOrdinaryFormStaysFourSecondsAndKeepsTheCode) {
 
 TEST_F(LoadingScreen, ALaterLoadingScreenRoutesToTheSameCodeAgain) {
   launchAndPassTheSplash();
-  NextScene(42);
+  NextScene(static_cast<Destination>(42));
   harness().advance(Loading::kStaySeconds);
   // Another loading screen without a new NextScene call, as a destination might show.
   engine::Director::instance().replaceScene(Loading::createScene());
@@ -191,7 +191,7 @@ TEST_F(LoadingScreen, NextSceneFromAScreensCallBackDiscardsThatScreen) {
   caller->addChild(button);
   const std::shared_ptr<engine::Node> keepForTheCheck = button->shared_from_this();
   button->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0.4f), engine::CallFunc::create([] { NextScene(1); })}));
+      {engine::DelayTime::create(0.4f), engine::CallFunc::create([] { NextScene(Destination::CityMap); })}));
   harness().advance(0.4);
   EXPECT_EQ(NextNo, 1);
   harness().step();

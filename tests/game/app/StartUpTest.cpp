@@ -10,7 +10,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Platform.h"
 #include "game/app/Globals.h"
-#include "game/app/SceneRouter.h"
+#include "game/routes/SceneRouter.h"
 #include "tests/game/app/LaunchHelpers.h"
 #include "tests/game/support/GameWorld.h"
 

@@ -13,7 +13,7 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/ResourceFolders.h"
-#include "game/app/SceneRouter.h"
+#include "game/routes/SceneRouter.h"
 
 namespace gametest {
 namespace {

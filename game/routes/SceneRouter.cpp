@@ -1,9 +1,11 @@
-#include "game/app/SceneRouter.h"
+#include "game/routes/SceneRouter.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
 #include "game/app/Globals.h"
 #include "game/app/Loading.h"
 #include "game/menus/HomeScreen.h"
@@ -19,8 +21,8 @@ std::function<void(int)>& routeObserver() {
 
 }  // namespace
 
-void NextScene(int code) {
-  NextNo = code;
+void NextScene(Destination destination) {
+  NextNo = destinationCode(destination);
   engine::Director::instance().replaceScene(Loading::createScene());
 }
 
@@ -28,22 +30,25 @@ void NextScene1() {
   if (routeObserver()) routeObserver()(NextNo);
 
   engine::Scene* destination = nullptr;
-  switch (NextNo) {
-    case 0:  // title screen
+  switch (static_cast<Destination>(NextNo)) {
+    case Destination::Title:
       destination = HomeScreen::createScene();
       break;
-    case 1:  // city map
+    case Destination::CityMap:
       destination = LevelScreenScroll2::createScene();
       break;
-    // case 2: room, RoomView::createScene() — with the rooms
-    // case 3: mini-game popup as a scene, PopupView::createScene() — with the popups
-    case 4:  // sub-level screen
+    case Destination::Room:
+    case Destination::PopupScene:
+      break;
+    case Destination::SubLevels:
       destination = LevelScreen2::createScene();
       break;
-    default:
-      break;
   }
-  if (destination != nullptr) engine::Director::instance().replaceScene(destination);
+  if (destination == nullptr) {
+    engine::log("no screen for destination " + std::to_string(NextNo));
+    return;
+  }
+  engine::Director::instance().replaceScene(destination);
 }
 
 void setSceneRouteObserverForTesting(std::function<void(int code)> observer) {
