@@ -65,6 +65,12 @@ void Harness::touchUp(const engine::Node* node, Vec2 local) {
   step();
 }
 
+void Harness::touchCancel() {
+  // A far-off point: the director must end the touch where it was last, not here.
+  director().queueTouch(TouchPhase::Cancelled, {-9999, -9999});
+  step();
+}
+
 void Harness::tap(const engine::Node* node, Vec2 local) {
   touchDown(node, local);
   touchUp(node, local);

@@ -34,6 +34,8 @@ class Harness {
   void touchDown(const engine::Node* node, engine::Vec2 local);
   void touchMove(const engine::Node* node, engine::Vec2 local);
   void touchUp(const engine::Node* node, engine::Vec2 local);
+  // The host cancels the touch (focus lost, pointer gone): it carries no point of its own.
+  void touchCancel();
   void tap(const engine::Node* node, engine::Vec2 local);
   // Down at `from`, one move a frame for `frames` frames towards `to`, up at `to`.
   void drag(const engine::Node* node, engine::Vec2 from, engine::Vec2 to, int frames);

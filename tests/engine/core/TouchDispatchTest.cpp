@@ -19,6 +19,7 @@ class TouchDispatchTest : public ::testing::Test {
   testsupport::Harness h;
   Scene* scene = h.runEmptyScene();
   std::vector<std::string> log;
+  std::vector<Touch> cancelledAt;  // the touch as each cancel handler saw it
 
   // A listener on `node` that records every phase under `name` and claims when told to.
   std::shared_ptr<TouchListener> listen(Node* node, const std::string& name, bool claim,
@@ -31,6 +32,10 @@ class TouchDispatchTest : public ::testing::Test {
     };
     l->onTouchMoved = [this, name](Touch*) { log.push_back(name + ":moved"); };
     l->onTouchEnded = [this, name](Touch*) { log.push_back(name + ":ended"); };
+    l->onTouchCancelled = [this, name](Touch* t) {
+      log.push_back(name + ":cancelled");
+      cancelledAt.push_back(*t);
+    };
     h.director().eventDispatcher().addListener(l, node);
     return l;
   }
@@ -79,6 +84,48 @@ TEST_F(TouchDispatchTest, MovesAndEndsGoOnlyToClaimers) {
   listen(b, "b", false);
   gesture();
   EXPECT_EQ(log, (std::vector<std::string>{"b:began", "a:began", "a:moved", "a:ended"}));
+}
+
+TEST_F(TouchDispatchTest, ACancelReachesOnlyTheClaimersAndEndsTheTouch) {
+  Layer* a = layer(scene, 0);
+  Layer* b = layer(scene, 1);
+  Layer* c = layer(scene, 2);
+  listen(a, "a", true);
+  listen(b, "b", false);
+  listen(c, "c", true);
+  h.touchDown(nullptr, {100, 100});
+  h.touchMove(nullptr, {120, 100});
+  h.touchCancel();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:began", "b:began", "a:began", "c:moved", "a:moved",
+                                           "c:cancelled", "a:cancelled"}));
+
+  // The cancel ended the touch: a late release reaches nobody, and the next touch starts afresh
+  // with every listener seeing its began and no claim left over from the cancelled one.
+  log.clear();
+  h.touchUp(nullptr, {120, 100});
+  h.touchCancel();
+  EXPECT_TRUE(log.empty());
+  gesture();
+  EXPECT_EQ(log, (std::vector<std::string>{"c:began", "b:began", "a:began", "c:moved", "a:moved",
+                                           "c:ended", "a:ended"}));
+}
+
+TEST_F(TouchDispatchTest, ACancelledTouchEndsAtItsLastKnownPoint) {
+  listen(layer(scene), "a", true);
+  h.touchDown(nullptr, {100, 100});
+  h.touchMove(nullptr, {130, 120});
+  h.touchCancel();  // the host's point is far away; the touch stays where the finger was
+  ASSERT_EQ(cancelledAt.size(), 1u);
+  EXPECT_EQ(cancelledAt[0].getLocation(), Vec2(130, 120));
+  EXPECT_EQ(cancelledAt[0].getPreviousLocation(), Vec2(130, 120));
+  EXPECT_EQ(cancelledAt[0].getStartLocation(), Vec2(100, 100));
+  EXPECT_EQ(cancelledAt[0].getDelta(), Vec2(0, 0));
+
+  // Cancelled straight after the press: still the press point.
+  h.touchDown(nullptr, {40, 50});
+  h.touchCancel();
+  ASSERT_EQ(cancelledAt.size(), 2u);
+  EXPECT_EQ(cancelledAt[1].getLocation(), Vec2(40, 50));
 }
 
 TEST_F(TouchDispatchTest, SwallowingClaimerHidesTheTouchFromListenersBelow) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,6 +174,20 @@ TEST_F(LoadingScreen, TheOrdinaryFormStaysFourSecondsAndKeepsTheCode) {
   EXPECT_THAT(routed_, ElementsAre(37));
 }
 
+TEST_F(LoadingScreen, ADestinationWithoutAScreenIsLoggedByItsCode) {
+  launchAndPassTheSplash();
+  for (const int code : {37, -1}) {
+    NextScene(static_cast<Destination>(code));
+    harness().step();
+    engine::Scene* loading = engine::Director::instance().getRunningScene();
+    harness().advance(Loading::kStaySeconds + 0.5);
+    const std::string message = "no screen for destination " + std::to_string(code);
+    const std::vector<std::string> lines = world().logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), message), 1) << message;
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), loading);
+  }
+}
+
 TEST_F(LoadingScreen, ALaterLoadingScreenRoutesToTheSameCodeAgain) {
   launchAndPassTheSplash();
   NextScene(static_cast<Destination>(42));
@@ -191,7 +206,8 @@ TEST_F(LoadingScreen, NextSceneFromAScreensCallBackDiscardsThatScreen) {
   caller->addChild(button);
   const std::shared_ptr<engine::Node> keepForTheCheck = button->shared_from_this();
   button->runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0.4f), engine::CallFunc::create([] { NextScene(Destination::CityMap); })}));
+      {engine::DelayTime::create(0.4f),
+       engine::CallFunc::create([] { NextScene(Destination::CityMap); })}));
   harness().advance(0.4);
   EXPECT_EQ(NextNo, 1);
   harness().step();

@@ -455,6 +455,74 @@ TEST_F(CityMapTest, ADragThatScrollsTheMapChoosesNoPlace) {
   EXPECT_EQ(ViewNo, 10);
 }
 
+// What a drag over the map leaves behind, read back from the map, the globals, the host and the
+// sound log.
+struct DragOutcome {
+  float contentX = 0;
+  engine::Vec2 touchInLayer;
+  engine::Vec2 touchInContent;
+  int viewNo = 0;
+  std::vector<std::string> events;
+  std::vector<std::string> sounds;
+  bool listenerEnabled = false;
+  bool scrollEnabled = false;
+  std::string screenLater;
+  float contentXAfterNextDrag = 0;
+};
+
+TEST_F(CityMapTest, ADragCancelledHalfWayLeavesTheMapAsAReleaseThereWould) {
+  auto play = [this](bool cancel) {
+    DragOutcome out;
+    host_.events.clear();
+    const std::size_t soundsBefore = world().effectFilesPlayed().size();
+    LevelScreenScroll2* map = openMapShowing(10);
+    engine::Button* button = map->placeButton(10);
+    // Down on a place and half of a 300-unit drag to the left: the place is scrolled, not tapped.
+    const engine::Vec2 from = button->convertToWorldSpace(centreOf(button));
+    harness().touchDown(nullptr, from);
+    for (int i = 1; i <= 5; ++i) harness().touchMove(nullptr, from + engine::Vec2(-30.0f * i, 0));
+    if (cancel) {
+      harness().touchCancel();
+    } else {
+      harness().touchUp(nullptr, from + engine::Vec2(-150.0f, 0));
+    }
+    out.contentX = map->content()->getPositionX();
+    out.touchInLayer = map->lastTouchInLayer();
+    out.touchInContent = map->lastTouchInContent();
+    out.viewNo = ViewNo;
+    out.listenerEnabled = map->touchListener()->isEnabled();
+    out.scrollEnabled = map->scrollView()->isTouchEnabled();
+    harness().advance(1.5);
+    out.screenLater = runningScreen();
+    out.events = host_.events;
+    const auto sounds = world().effectFilesPlayed();
+    out.sounds.assign(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore), sounds.end());
+    // The touch is over either way: the next drag scrolls on from where this one left the map.
+    harness().drag(nullptr, {600, 650}, {500, 650}, 5);
+    out.contentXAfterNextDrag = map->content()->getPositionX();
+    return out;
+  };
+  const DragOutcome released = play(false);
+  const DragOutcome cancelled = play(true);
+
+  EXPECT_EQ(cancelled.contentX, released.contentX);
+  EXPECT_EQ(cancelled.touchInLayer, released.touchInLayer);
+  EXPECT_EQ(cancelled.touchInContent, released.touchInContent);
+  EXPECT_EQ(cancelled.viewNo, released.viewNo);
+  EXPECT_EQ(cancelled.events, released.events);
+  EXPECT_EQ(cancelled.sounds, released.sounds);
+  EXPECT_EQ(cancelled.listenerEnabled, released.listenerEnabled);
+  EXPECT_EQ(cancelled.scrollEnabled, released.scrollEnabled);
+  EXPECT_EQ(cancelled.screenLater, released.screenLater);
+  EXPECT_EQ(cancelled.contentXAfterNextDrag, released.contentXAfterNextDrag);
+  // And the release itself is the plain scroll it should be.
+  EXPECT_EQ(released.viewNo, 16);
+  EXPECT_THAT(released.events, IsEmpty());
+  EXPECT_TRUE(released.listenerEnabled);
+  EXPECT_EQ(released.screenLater, "LevelScreenScroll2");
+  EXPECT_NEAR(released.contentXAfterNextDrag, released.contentX - 100.0f, 0.5f);
+}
+
 TEST_F(CityMapTest, OnceAPlaceIsChosenNothingElseOnTheMapResponds) {
   LevelScreenScroll2* map = openMapShowing(1);
   tapPlace(map, 1);
