@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/CompositeActions.h"
@@ -161,6 +162,43 @@ TEST(DrawOrder, LocalZThenArrivalThenGlobalZ) {
   // setLocalZOrder re-sorts among siblings
   lifted->setLocalZOrder(5);
   EXPECT_EQ(s->getChildren().back(), lifted);
+}
+
+// Siblings of equal local z draw in the order they were added, also when one of them came to that
+// z through setLocalZOrder: a z change must not move a node behind siblings added after it.
+struct ZTieCase {
+  const char* what;
+  std::vector<int> addedZ;                    // the z of the siblings tagged 0, 1, 2 ... as added
+  std::vector<std::pair<int, int>> zChanges;  // (tag, new z), in order
+  std::vector<int> drawn;                     // tags in draw order
+};
+
+TEST(DrawOrder, EqualLocalZDrawsInTheOrderAddedAlsoAfterAZChange) {
+  const std::vector<ZTieCase> cases = {
+      {"plain ties", {0, 0, 0}, {}, {0, 1, 2}},
+      {"the first joins the second's z", {1, 0}, {{0, 0}}, {0, 1}},
+      {"the second joins the first's z", {0, 1}, {{1, 0}}, {0, 1}},
+      {"the middle one leaves and comes back", {0, 0, 0}, {{1, 5}, {1, 0}}, {0, 1, 2}},
+      {"the last one joins from below", {2, 2, -3}, {{2, 2}}, {0, 1, 2}},
+      {"the first one joins from above", {9, 4, 4}, {{0, 4}}, {0, 1, 2}},
+  };
+  for (const ZTieCase& c : cases) {
+    testsupport::Harness h;
+    Scene* s = h.runEmptyScene();
+    std::vector<Node*> nodes;
+    for (std::size_t i = 0; i < c.addedZ.size(); ++i) {
+      nodes.push_back(make<Node>());
+      s->addChild(nodes.back(), c.addedZ[i], static_cast<int>(i));
+    }
+    for (const auto& [tag, z] : c.zChanges) nodes[static_cast<std::size_t>(tag)]->setLocalZOrder(z);
+    std::vector<int> drawn;
+    for (const auto& item : buildDrawList(s))
+      if (item.node != s) drawn.push_back(item.node->getTag());
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+    std::vector<int> children;
+    for (Node* child : s->getChildren()) children.push_back(child->getTag());
+    EXPECT_EQ(children, c.drawn) << c.what << ": children";
+  }
 }
 
 TEST(Tree, TagsLookupAndRemoval) {
