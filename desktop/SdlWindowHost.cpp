@@ -143,18 +143,25 @@ class Window {
     director.queueTouch(phase, director.surfaceToDesign(pixel));
   }
 
+  // The finger is gone without a release the game will see: a held tool or piece must go back.
+  void cancelTouch() {
+    if (!touchDown_) return;
+    touchDown_ = false;
+    engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, {});
+  }
+
   void onWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
       // Focus and minimising, not shown/hidden: X11 reports the window hidden and shown again
       // while it is being mapped, which is no trip to the background.
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (touchDown_) {
-          // The release will go to another window: the finger is gone.
-          touchDown_ = false;
-          engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, {});
-        }
+        cancelTouch();
         session_.enterBackground();
+        break;
+      case SDL_WINDOWEVENT_LEAVE:
+        // A drag that leaves the window would be released where the game cannot see it.
+        cancelTouch();
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
