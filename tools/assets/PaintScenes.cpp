@@ -27,6 +27,14 @@ void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double
   }
 }
 
+// A close-up stain's ground: nearly the whole picture, so that the game's check points, spread
+// over the picture's area up to a few units from its edges, all lie on visible dirt.
+void basePatch(cairo_t* cr, double w, double h, const Color& c) {
+  roundedRect(cr, w * 0.015, h * 0.015, w * 0.97, h * 0.97, std::min(w, h) * 0.12);
+  setColor(cr, c);
+  cairo_fill(cr);
+}
+
 void object(cairo_t* cr, const std::string& name, double w, double h) {
   Random rng(name);
   const int code = leadingNumber(name);
@@ -98,6 +106,7 @@ void crack(cairo_t* cr, const std::string& name, double w, double h) {
     }
     return;
   }
+  if (!food) basePatch(cr, w, h, stain.withAlpha(0.8));
   const int blobs = std::max(4, static_cast<int>(w * h / 3500));
   for (int i = 0; i < blobs; ++i) {
     blobPath(cr, rng, rng.range(0.2, 0.8) * w, rng.range(0.2, 0.8) * h, w * rng.range(0.12, 0.22),
@@ -127,6 +136,7 @@ void gum(cairo_t* cr, const std::string& name, double w, double h) {
   const Color c = water     ? Color{0.5, 0.75, 1, 0.75}
                   : chewing ? Color{1, 0.5, 0.75, 0.95}
                             : hsv(static_cast<double>(leadingNumber(name)) * 47, 0.55, 0.75, 0.9);
+  if (!chewing) basePatch(cr, w, h, c.withAlpha(c.a * 0.85));
   const int blobs = std::max(3, static_cast<int>(w * h / 5000));
   for (int i = 0; i < blobs; ++i) {
     blobPath(cr, rng, rng.range(0.25, 0.75) * w, rng.range(0.25, 0.75) * h,
