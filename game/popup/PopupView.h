@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 
 #include "engine/core/EventListeners.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
 #include "game/popup/Puzzles.h"
+#include "game/popup/Scrubbing.h"
 
 namespace engine {
 class ParticleSystem;
@@ -81,8 +84,48 @@ class PopupView : public engine::Layer {
   PuzzleBoard puzzle;
 
   // --- the scrubbing games (codes 51-84) -------------------------------------------------------
+  static constexpr std::size_t kDirtSlots = 200;
+  // The dirt texture, the brush and the check points of the layer being erased.
+  Scrubbing scrub;
+  std::array<engine::Sprite*, kDirtSlots> dirtSprites{};  // dirt, cracks, germs: [1..]
+  std::array<engine::Sprite*, kDirtSlots> gumSprites{};   // second-layer pictures: [1..]
+  int progressCount = 0;  // gum pieces, spots, germs or drops of the running stage done
+  int dirtLayers = 0;     // gum pieces (51-55), stage (81, 82, 84) or plate (83)
+  bool gumPhase = false;  // codes 51-55: the gum may be rubbed off by finger
+
+  // The set-up of a scrubbing code from its catalogue row: backdrop, pictures, dirt texture and
+  // bake, tool icons, held tools and counters.
+  void ScrubSetup();
+  // The brush, the dirt texture (above every picture so far) and the first layer's check points.
+  void DirtSetup();
+  // One erasing pass of the held tool along the stroke, brush at the finger plus (dx, dy).
+  void masking(int dx, int dy, float scale);
+  // Appends the check points of (code, dirtLayers).
+  void DirtpushBack();
+  // The blinking hint hand at `from` (type 0, the only type).
+  void showHint(engine::Vec2 from, engine::Vec2 to, int type);
+
+  // Touch began on a scrubbing game: picks up the first offered tool under the finger.
+  void pickUpTool();
+  // Touch moved on a scrubbing game: the held tool works, or the finger rubs gum.
+  void workWithTool();
 
  private:
   // Lifting the finger with a tool held puts the tool back on its icon.
   void releaseHeldTool();
+
+  // The scrubbing programmes (StagePrograms.cpp): what the end of each tool's stage does, the
+  // finger rubbing of gum, and the steps they share.
+  void endToolStage(int tool);
+  void rubGum();
+  void endScraperStage();
+  void parkHeldTool();
+  void toolBurst();
+  void slideInTool(int k);
+  void closeAfter(float seconds);
+  // Bakes `pictures` into the dirt texture at design scale.
+  void bakeLayer(std::initializer_list<engine::Node*> pictures);
+  // The node that carries the popup's display scale: the room above it, or the popup itself
+  // when it runs as a scene of its own.
+  engine::Node* scaleCarrier();
 };
