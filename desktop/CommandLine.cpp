@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/platform/LocalClock.h"
 
@@ -29,7 +30,18 @@ std::filesystem::path nonEmptyPath(const std::string& option, const std::string&
   return value;
 }
 
+// The options that choose a screen to open after the splash, one a kind.
+constexpr std::pair<StartScreen::Kind, const char*> kStartScreenOptions[] = {
+    {StartScreen::Kind::Level, "--level"},
+};
+
 }  // namespace
+
+const char* startScreenOption(StartScreen::Kind kind) {
+  for (const auto& [k, option] : kStartScreenOptions)
+    if (k == kind) return option;
+  return "?";
+}
 
 std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
   const std::size_t x = text.find('x');
@@ -44,7 +56,7 @@ std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
   using ValueHandler = std::function<void(const std::string& option, const std::string& value)>;
-  const std::map<std::string, ValueHandler, std::less<>> withValue = {
+  std::map<std::string, ValueHandler, std::less<>> withValue = {
       {"--size",
        [&](const std::string& option, const std::string& value) {
          const auto size = parseSurfaceSize(value);
@@ -82,6 +94,18 @@ Options parseCommandLine(const std::vector<std::string>& args) {
          options.date = *date;
        }},
   };
+  for (const auto& [kind, name] : kStartScreenOptions) {
+    withValue.emplace(
+        name, [&options, kind = kind](const std::string& option, const std::string& value) {
+          const auto number = parseWhole<int>(value);
+          if (!number)
+            throw CommandLineError(option + ": expected a whole number, got \"" + value + "\"");
+          if (options.startScreen && options.startScreen->kind != kind)
+            throw CommandLineError(option + ": only one screen can open after the splash, and " +
+                                   startScreenOption(options.startScreen->kind) + " asks for one");
+          options.startScreen = StartScreen{kind, *number};
+        });
+  }
   const std::map<std::string, bool Options::*, std::less<>> flags = {
       {"--headless", &Options::headless},
       {"--fullscreen", &Options::fullscreen},
@@ -128,6 +152,8 @@ std::string usageText() {
   --seed N           seed of the random source (0 to 4294967295)
   --date YYYY-MM-DD  the local date the game sees
   --fullscreen       start in full screen (F11 toggles it)
+  --level N          straight after the splash, open level N (1 to 28) as a tap on its place
+                     would (the two levels of a double place open directly)
   --help             show this text and exit
   --version          show the version and exit
 

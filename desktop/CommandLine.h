@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/StartScreen.h"
+
 namespace desktop {
 
 // Everything the command line can ask of the host program.
@@ -20,7 +22,8 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> log;
   std::optional<std::uint32_t> seed;
-  std::optional<std::tm> date;  // local date the game sees, noon of that day
+  std::optional<std::tm> date;             // local date the game sees, noon of that day
+  std::optional<StartScreen> startScreen;  // --level: what opens after the splash
   bool fullscreen = false;
   bool help = false;
   bool version = false;
@@ -34,7 +37,8 @@ class CommandLineError : public std::runtime_error {
 
 // Parses the arguments after the program name. Options take their value as the next argument or
 // after '=' ("--size 800x600" or "--size=800x600"). Throws CommandLineError for an unknown
-// option, a missing or malformed value, or a stray positional argument.
+// option, a missing or malformed value, a stray positional argument, or two different start
+// screens. Whether the application can open a start screen is its own check (StartScreen.h).
 Options parseCommandLine(const std::vector<std::string>& args);
 
 // The --help text.

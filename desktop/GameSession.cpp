@@ -21,7 +21,8 @@ std::filesystem::path defaultAssetsFolder() {
   return exe.parent_path() / "assets";
 }
 
-GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audioOutput) {
+GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEngine> audioOutput)
+    : startScreen_(options.startScreen) {
   engine::Platform& platform = engine::Platform::instance();
   engine::EventLog& log = engine::EventLog::instance();
   log.setClock([] { return engine::Director::instance().gameTime(); });
@@ -69,6 +70,7 @@ engine::SurfaceAttributes GameSession::createApplication() {
 
 void GameSession::launch() {
   if (!app_) createApplication();
+  if (startScreen_) openAfterSplash(*startScreen_);
   if (!app_->applicationDidFinishLaunching()) throw RunError("the application failed to launch");
   sceneLog_.check();
 }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHostServices.h"
 #include "desktop/SceneChangeLog.h"
+#include "desktop/StartScreen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Application.h"
 
@@ -28,7 +30,8 @@ class RunError : public std::runtime_error {
 // is fixed by the constructor and start():
 //   platform (resource root, writable folder, seed, date, log file with game-time stamps, audio)
 //   → Director::setFrameSize(surface) → engine::createApplication() → surface attributes
-//   → [the host makes its window] → launch() = applicationDidFinishLaunching().
+//   → [the host makes its window] → launch() = [--level: openAfterSplash()]
+//   → applicationDidFinishLaunching().
 // The destructor takes everything down again in reverse (director, audio, log), so the process
 // can exit cleanly or a test can start over.
 class GameSession {
@@ -61,6 +64,7 @@ class GameSession {
   std::unique_ptr<engine::Application> app_;
   DesktopHostServices hostServices_;
   SceneChangeLog sceneLog_;
+  std::optional<StartScreen> startScreen_;
   bool background_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "desktop/HostRun.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/StartScreen.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ desktop::HostRun prepare(const std::vector<std::string>& args) {
   std::error_code error;
   if (run.options.assets && !std::filesystem::is_directory(*run.options.assets, error))
     throw desktop::CommandLineError("--assets: no such folder " + run.options.assets->string());
+  if (run.options.startScreen) desktop::checkStartScreen(*run.options.startScreen);
   if (run.options.script) {
     run.scriptName = run.options.script->string();
     run.script = desktop::parseScriptFile(*run.options.script);

@@ -11,6 +11,7 @@
 #include "game/app/Globals.h"
 #include "game/app/ScreenFactory.h"
 #include "game/routes/SceneRouter.h"
+#include "game/routes/SplashHandOver.h"
 
 engine::Scene* Loading::createScene() {
   return sceneWithScreen<Loading>();
@@ -30,8 +31,11 @@ bool Loading::init() {
   } else {
     addAnimatedLabel();
   }
+  // The splash hands over to where the host asked to start: the title screen unless it asked
+  // for another.
+  void (*const handOver)() = splash ? &handOverFromSplash : &NextScene1;
   runAction(engine::Sequence::create(
-      {engine::DelayTime::create(stay), engine::CallFunc::create([] { NextScene1(); })}));
+      {engine::DelayTime::create(stay), engine::CallFunc::create([handOver] { handOver(); })}));
 
   engine::ParticleSystem* stars = engine::ParticleSystem::create("BgStar.plist");
   stars->setPosition(512, 584);

@@ -28,6 +28,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
   EXPECT_FALSE(o.log);
   EXPECT_FALSE(o.seed);
   EXPECT_FALSE(o.date);
+  EXPECT_FALSE(o.startScreen);
 }
 
 TEST(CommandLine, EveryOptionWithItsValue) {
@@ -67,6 +68,20 @@ TEST(CommandLine, LaterOptionWins) {
   EXPECT_EQ(o.height, 300);
 }
 
+TEST(CommandLine, LevelAsksForAStartScreen) {
+  using desktop::StartScreen;
+  EXPECT_EQ(parseCommandLine({"--level", "3"}).startScreen,
+            (StartScreen{StartScreen::Kind::Level, 3}));
+  EXPECT_EQ(parseCommandLine({"--level=17"}).startScreen,
+            (StartScreen{StartScreen::Kind::Level, 17}));
+  // The number is the application's to judge: out of range still parses.
+  EXPECT_EQ(parseCommandLine({"--level", "0"}).startScreen,
+            (StartScreen{StartScreen::Kind::Level, 0}));
+  EXPECT_EQ(parseCommandLine({"--level", "4", "--level", "9"}).startScreen,
+            (StartScreen{StartScreen::Kind::Level, 9}));
+  EXPECT_STREQ(desktop::startScreenOption(StartScreen::Kind::Level), "--level");
+}
+
 struct BadLine {
   std::vector<std::string> args;
   const char* named;  // the message must name this
@@ -101,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--seed", "12abc"}, "--seed"}, BadLine{{"--date", "2026-02-30"}, "--date"},
         BadLine{{"--date", "2026-13-01"}, "--date"}, BadLine{{"--date", "yesterday"}, "--date"},
         BadLine{{"--script"}, "--script: needs a value"}, BadLine{{"--log="}, "--log: empty path"},
-        BadLine{{"--headless=yes"}, "--headless: takes no value"}));
+        BadLine{{"--headless=yes"}, "--headless: takes no value"},
+        BadLine{{"--level"}, "--level: needs a value"},
+        BadLine{{"--level", "x"}, "--level: expected a whole number, got \"x\""},
+        BadLine{{"--level", "-3"}, "--level: expected a whole number"},
+        BadLine{{"--level", "3.5"}, "--level: expected a whole number"}));
 
 TEST(CommandLine, SurfaceSizeLimits) {
   EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
@@ -115,7 +134,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = desktop::usageText();
   for (const char* option :
        {"--size WxH", "--headless", "--assets DIR", "--data-dir DIR", "--script FILE", "--log FILE",
-        "--seed N", "--date YYYY-MM-DD", "--fullscreen", "--help", "--version"})
+        "--seed N", "--date YYYY-MM-DD", "--fullscreen", "--help", "--version", "--level N"})
     EXPECT_THAT(usage, HasSubstr(option));
 }
 

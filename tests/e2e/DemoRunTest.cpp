@@ -78,6 +78,14 @@ TEST_F(CliTest, DragOnTheStripScrollsItAndTapsNoButton) {
   EXPECT_NEAR((*strip)["children"][0]["x"].get<double>(), -400.0, 1e-3);
 }
 
+TEST_F(CliTest, TheDemoHasNoLevelToStartAt) {
+  const auto r = tidyburg({"--headless", "--level", "3"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err,
+              ::testing::HasSubstr("tidyburg: --level: the engine demo has only its one screen"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the run started";
+}
+
 TEST_F(CliTest, WindowedShotShowsTheRubbedDirt) {
   if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
   writeFile(dir / "s.txt", std::string("wait 0.3\ntap ") + kFirstButton +

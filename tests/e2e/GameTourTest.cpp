@@ -78,4 +78,50 @@ TEST_F(CliTest, FromTheSplashThroughTheTitleAndTheMapToALevel) {
   EXPECT_EQ(loading["scene"]["children"][0]["class"], "Loading");
 }
 
+// --level N: the splash hands over to the level as a tap on its place would, through the loading
+// screen, skipping the title screen and the map; the two levels of a double place open directly.
+TEST_F(CliTest, LevelOpensStraightAfterTheSplash) {
+  for (const int level : {3, 6, 18, 28}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    std::filesystem::remove_all(dir / "data");
+    writeFile(dir / "start.txt", "wait 1.5\ndump start.json\n");
+    const auto r = tidyburg({"--headless", "--level", std::to_string(level), "--log", "run.log",
+                             "--script", "start.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(linesOfKind(e2e::readFile(dir / "run.log"), "scene"),
+                ElementsAre("Loading", "Loading"));
+    const json start = json::parse(e2e::readFile(dir / "start.json"));
+    EXPECT_EQ(start["globals"]["ViewNo"], level);
+    EXPECT_EQ(start["globals"]["NextNo"], 2) << "a room, never the sub-level screen";
+    EXPECT_EQ(start["scene"]["children"][0]["class"], "Loading");
+    EXPECT_FALSE(start["scene"]["children"][0]["children"].empty());
+  }
+}
+
+struct BadLevel {
+  const char* name;
+  const char* level;
+  const char* message;
+};
+
+class CliBadLevel : public CliTest, public ::testing::WithParamInterface<BadLevel> {};
+
+TEST_P(CliBadLevel, ExitsTwoBeforeTheRunStarts) {
+  const auto r = tidyburg({"--headless", "--level", GetParam().level});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, HasSubstr(std::string("tidyburg: ") + GetParam().message));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the run started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliBadLevel,
+    ::testing::Values(
+        BadLevel{"Zero", "0", "--level: expected a level from 1 to 28, got 0"},
+        BadLevel{"PastTheLast", "29", "--level: expected a level from 1 to 28, got 29"},
+        BadLevel{"NotANumber", "two", "--level: expected a whole number, got \"two\""},
+        BadLevel{"TheAeroplaneWash", "5",
+                 "--level 5: the aeroplane wash runs as a mini-game scene of its own, which is not "
+                 "built yet"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 }  // namespace

@@ -1,0 +1,47 @@
+// The game's start screens for the command line (--level).
+
+#include <string>
+
+#include "desktop/CommandLine.h"
+#include "desktop/StartScreen.h"
+#include "game/app/Destination.h"
+#include "game/app/Globals.h"
+#include "game/app/LevelFacts.h"
+#include "game/routes/SceneRouter.h"
+#include "game/routes/SplashHandOver.h"
+
+namespace desktop {
+
+void checkStartScreen(const StartScreen& start) {
+  const std::string option = startScreenOption(start.kind);
+  switch (start.kind) {
+    case StartScreen::Kind::Level:
+      if (!levels::isLevel(start.number))
+        throw CommandLineError(option + ": expected a level from 1 to " +
+                               std::to_string(levels::kCount) + ", got " +
+                               std::to_string(start.number));
+      if (levels::playDestination(start.number) == Destination::PopupScene)
+        // Once that scene exists, the route below sets SelectedPuzzel to the wash's code as well,
+        // as the choice on the sub-level screen does.
+        throw CommandLineError(option + " " + std::to_string(start.number) +
+                               ": the aeroplane wash runs as a mini-game scene of its own, which "
+                               "is not built yet");
+      return;
+  }
+}
+
+void openAfterSplash(const StartScreen& start) {
+  checkStartScreen(start);
+  switch (start.kind) {
+    case StartScreen::Kind::Level:
+      // As a tap on the level's place would, or its choice on the sub-level screen for the two
+      // double places: straight to the level, through the loading screen.
+      setSplashHandOver([level = start.number] {
+        ViewNo = level;
+        NextScene(levels::playDestination(level));
+      });
+      return;
+  }
+}
+
+}  // namespace desktop
