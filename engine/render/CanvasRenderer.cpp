@@ -4,8 +4,8 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
-#include "engine/render/CairoCanvas.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/cairo/CairoCanvas.h"
 
 namespace engine {
 

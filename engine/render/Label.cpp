@@ -8,7 +8,7 @@
 
 #include "engine/core/ReleasePool.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/render/cairo/FontLibrary.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/CairoCanvas.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/cairo/CairoCanvas.h"
 
 namespace engine {
 namespace {

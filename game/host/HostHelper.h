@@ -1,11 +1,14 @@
 #pragma once
 
-#include <jni.h>
-
 #include <string>
 #include <string_view>
 
 class HostServices;
+
+// The Java VM as <jni.h> declares it (the same declarations, so the two agree), so that the game's
+// screens, which include this header for their calls, never need the JNI headers.
+struct JavaVM_;
+typedef JavaVM_ JavaVM;
 
 // The game's door to the host activity: four static calls, made from the engine's main thread.
 // The game never learns whether a call reached anyone; without a host every call does nothing and

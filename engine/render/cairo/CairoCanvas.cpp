@@ -1,4 +1,4 @@
-#include "engine/render/CairoCanvas.h"
+#include "engine/render/cairo/CairoCanvas.h"
 
 #include <cmath>
 #include <stdexcept>

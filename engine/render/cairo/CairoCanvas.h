@@ -6,8 +6,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
-#include "engine/render/PictureCopyCache.h"
 #include "engine/render/TintCache.h"
+#include "engine/render/cairo/PictureCopyCache.h"
 
 namespace engine {
 

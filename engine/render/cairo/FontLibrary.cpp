@@ -1,4 +1,4 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/render/cairo/FontLibrary.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

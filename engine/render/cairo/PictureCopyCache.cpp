@@ -1,4 +1,4 @@
-#include "engine/render/PictureCopyCache.h"
+#include "engine/render/cairo/PictureCopyCache.h"
 
 #include <bit>
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "engine/render/PictureCopyCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/cairo/PictureCopyCache.h"
 #include "tests/engine/render/CanvasFixture.h"
 
 namespace engine::testing {
