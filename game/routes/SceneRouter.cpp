@@ -11,6 +11,7 @@
 #include "game/menus/HomeScreen.h"
 #include "game/menus/LevelScreen2.h"
 #include "game/menus/LevelScreenScroll2.h"
+#include "game/popup/PopupView.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void NextScene1() {
       destination = LevelScreenScroll2::createScene();
       break;
     case Destination::Room:
+      break;
     case Destination::PopupScene:
+      destination = PopupView::createScene();
       break;
     case Destination::SubLevels:
       destination = LevelScreen2::createScene();
