@@ -113,6 +113,8 @@ class PopupView : public engine::Layer {
  private:
   // Lifting the finger with a tool held puts the tool back on its icon.
   void releaseHeldTool();
+  // Code 84, armed: the second popup with the puzzle of the repaired part.
+  void openRepairPuzzle();
 
   // The scrubbing programmes (StagePrograms.cpp): what the end of each tool's stage does, the
   // finger rubbing of gum, and the steps they share.

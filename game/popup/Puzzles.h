@@ -61,8 +61,13 @@ class PuzzleBoard {
  private:
   // Codes 1 and 17 drag the placed picture itself; the tray piece only stands for it.
   bool dragsPlacedPicture() const { return code == 1 || code == 17; }
+  void setUpPictures();
+  void setUpWires();
+  void startHint();
   void placePiece(int k);
-  void pieceFitted(int k);
+  // Code 16: the slot just emptied takes the next piece not yet offered.
+  void offerNextPiece();
+  void puzzleSolved();
   void joinWires(int end, int partner);
 
   engine::Node* host_ = nullptr;

@@ -1,0 +1,4 @@
+# The picture and wire puzzles, played by touches in a popup of their own.
+tidyburg_test(game_popup_puzzles_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PuzzlesTest.cpp
+  LIBS game game_test_support)
