@@ -1,0 +1,205 @@
+// The scrubbing popup's costs, each against raw cairo doing the least the same job needs, measured
+// in the same run so that the ratio does not depend on the machine:
+//   - a 30-unit stroke at brush scale 2 through the game's own masking (one turned erasing stamp
+//     per design unit, the brush's point walk, the flush) against the same 30 stamps in cairo;
+//   - a frame of code 73 during a stroke at 1920 x 1080 against one full-surface composite of a
+//     1024 x 768 picture.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RandomSource.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "game/app/DisplayFit.h"
+#include "game/app/Globals.h"
+#include "game/app/ResourceFolders.h"
+#include "game/popup/PopupView.h"
+#include "game/popup/Scrubbing.h"
+
+namespace {
+
+constexpr int kSurfaceW = 1920, kSurfaceH = 1080;
+constexpr int kStroke = 30;
+constexpr float kStampScale = 2.0f;
+constexpr std::uint32_t kSeed = 7;
+
+void useThePack() {
+  engine::Platform::instance().searchPaths().setRoot(TIDYBURG_PACK_DIR);
+  registerResourceFolders();
+}
+
+template <class Fn>
+double secondsPerCall(Fn&& fn, int calls) {
+  fn();  // warm caches
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < calls; ++i) fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
+}
+
+cairo_surface_t* surfaceOver(const engine::Texture& t) {
+  return cairo_image_surface_create_for_data(
+      const_cast<std::uint8_t*>(t.data()), CAIRO_FORMAT_ARGB32, t.width(), t.height(), t.stride());
+}
+
+// Raw cairo: the stroke's 30 stamps of the brush picture, each turned by the next random number,
+// at scale 2, erased with destination-out at nearest filtering, then the flush.
+double rawStrokeSeconds(const engine::Texture& brush, int calls) {
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
+  cairo_surface_t* source = surfaceOver(brush);
+  cairo_t* cr = cairo_create(target);
+  cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 1);
+  cairo_paint(cr);
+  engine::RandomSource random(kSeed);
+  const double half = brush.width() / 2.0;
+  const double seconds = secondsPerCall(
+      [&] {
+        for (int k = 0; k < kStroke; ++k) {
+          cairo_save(cr);
+          cairo_translate(cr, 300 + k, 768 - 384);
+          cairo_rotate(cr, static_cast<double>(random.next() % 361) * std::numbers::pi / 180.0);
+          cairo_scale(cr, kStampScale, kStampScale);
+          cairo_translate(cr, -half, -half);
+          cairo_set_source_surface(cr, source, 0, 0);
+          cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+          cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+          cairo_paint(cr);
+          cairo_restore(cr);
+        }
+        cairo_surface_flush(target);
+      },
+      calls);
+  cairo_destroy(cr);
+  cairo_surface_destroy(source);
+  cairo_surface_destroy(target);
+  return seconds;
+}
+
+void BM_MaskingStroke(benchmark::State& state) {
+  useThePack();
+  const auto brush = engine::TextureCache::instance().get(Scrubbing::kBrushPicture);
+  if (!brush) {
+    state.SkipWithError("the resource pack is missing");
+    return;
+  }
+  const double raw = rawStrokeSeconds(*brush, 400);
+
+  engine::Director::instance().reset();
+  engine::Scene* scene = engine::Scene::create();
+  const auto keepAlive = scene->shared_from_this();
+  auto* popup = engine::make<engine::Layer>();
+  scene->addChild(popup);
+  Scrubbing scrub;
+  scrub.DirtSetup(popup, 78, 0);  // the brush at scale 2, 21 check points none of which is hit
+  scrub.dirtTexture->beginWithClear({0.3f, 0.2f, 0.1f, 1});
+  scrub.dirtTexture->end();
+  engine::Platform::instance().random().seed(kSeed);
+  Scrubbing::Pass pass;
+  pass.stampScale = kStampScale;
+  pass.threshold = 5;
+  double total = 0;
+  for (auto _ : state) {
+    engine::Vec2 start{300, 384};
+    const auto begin = std::chrono::steady_clock::now();
+    scrub.masking(popup, nullptr, start, {300 + kStroke, 384}, pass);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  }
+  const double game = total / static_cast<double>(state.iterations());
+  state.counters["stroke_us"] = game * 1e6;
+  state.counters["raw_stroke_us"] = raw * 1e6;
+  state.counters["ratio"] = game / raw;
+  engine::Director::instance().reset();
+  engine::ReleasePool::instance().drain();
+}
+BENCHMARK(BM_MaskingStroke)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Raw cairo: one opaque 1024 x 768 picture stretched bilinearly over the whole 1920 x 1080 target.
+double fullSurfaceCompositeSeconds() {
+  engine::Texture picture("bg", 1024, 768);
+  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSurfaceW, kSurfaceH);
+  cairo_surface_t* source = surfaceOver(picture);
+  {
+    cairo_t* fill = cairo_create(source);
+    cairo_set_source_rgba(fill, 0.4, 0.5, 0.6, 1);
+    cairo_paint(fill);
+    cairo_destroy(fill);
+  }
+  cairo_t* cr = cairo_create(target);
+  const double seconds = secondsPerCall(
+      [&] {
+        cairo_save(cr);
+        cairo_scale(cr, kSurfaceW / 1024.0, kSurfaceH / 768.0);
+        cairo_set_source_surface(cr, source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_flush(target);
+      },
+      30);
+  cairo_destroy(cr);
+  cairo_surface_destroy(source);
+  cairo_surface_destroy(target);
+  return seconds;
+}
+
+// Code 73 as a scene at 1920 x 1080, the scraper held and moving: each frame is one finger move of
+// 6 units (its masking pass) and the frame drawn.
+void BM_Code73FrameDuringStroke(benchmark::State& state) {
+  const double composite = fullSurfaceCompositeSeconds();
+  useThePack();
+  engine::Director& director = engine::Director::instance();
+  director.reset();
+  director.setFrameSize({kSurfaceW, kSurfaceH});
+  director.setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+  resetDisplayFitLatchForTesting();
+  applyDisplayFitOnce({kSurfaceW, kSurfaceH});
+  SelectedPuzzel = 73;
+  engine::Scene* scene = PopupView::createScene();
+  const auto keepAlive = scene->shared_from_this();
+  auto* popup = static_cast<PopupView*>(scene->childAt(0));
+  // The scraper in the hand, as the pick leaves it.
+  popup->selectedTool = 1;
+  popup->toolIcons[1]->setOpacity(0);
+  engine::CanvasRenderer renderer(kSurfaceW, kSurfaceH);
+  renderer.renderFrame(*scene);
+  double total = 0, moves = 0;
+  int k = 0;
+  for (auto _ : state) {
+    // To and fro over the middle of the object, clear of the check points so that the layer stays.
+    const float x = 260 + static_cast<float>((k * 6) % 500);
+    popup->touchStartPos = popup->touchPos;
+    popup->touchPos = {x, 200};
+    ++k;
+    const auto begin = std::chrono::steady_clock::now();
+    popup->workWithTool();
+    const auto moved = std::chrono::steady_clock::now();
+    renderer.renderFrame(*scene);
+    const auto end = std::chrono::steady_clock::now();
+    moves += std::chrono::duration<double>(moved - begin).count();
+    total += std::chrono::duration<double>(end - begin).count();
+    benchmark::DoNotOptimize(renderer.data());
+    if (k % 200 == 0) engine::ReleasePool::instance().drain();
+  }
+  const double frame = total / static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = frame * 1e3;
+  state.counters["move_ms"] = moves / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["composite_ms"] = composite * 1e3;
+  state.counters["ratio"] = frame / composite;
+  director.reset();
+  engine::ReleasePool::instance().drain();
+}
+BENCHMARK(BM_Code73FrameDuringStroke)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
