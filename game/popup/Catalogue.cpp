@@ -56,11 +56,11 @@ bool popupPlays(int code) {
   switch (miniGameOf(code)) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
-      return true;
-    case MiniGame::None:
     case MiniGame::CrackAndGum:
     case MiniGame::TwoToolScrub:
     case MiniGame::Welding:
+      return true;
+    case MiniGame::None:
     case MiniGame::Toilet:
     case MiniGame::Bath:
     case MiniGame::KitchenSink:
@@ -68,6 +68,25 @@ bool popupPlays(int code) {
       return false;
   }
   return false;
+}
+
+std::string codesThatPlay() {
+  // Every code lies below 100.
+  constexpr int kAboveEveryCode = 100;
+  std::string text;
+  for (int code = 0; code < kAboveEveryCode; ++code) {
+    if (!popupPlays(code)) continue;
+    int last = code;
+    while (last + 1 < kAboveEveryCode && popupPlays(last + 1)) ++last;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(code);
+    if (last > code) {
+      text += '-';
+      text += std::to_string(last);
+    }
+    code = last;
+  }
+  return text;
 }
 
 const char* miniGameName(MiniGame kind) {
