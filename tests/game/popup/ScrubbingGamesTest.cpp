@@ -23,6 +23,7 @@
 #include "game/popup/CheckPoints.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/ScrubTools.h"
+#include "tests/game/popup/ScrubPlayer.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -57,98 +58,19 @@ class ScrubGame : public gametest::GameTest {
     return static_cast<PopupView*>(harness().scene()->childAt(0));
   }
 
-  static Vec2 centre(const engine::Node* n) {
-    const engine::Rect b = n->getBoundingBox();
-    return {b.getMidX(), b.getMidY()};
+  static Vec2 centre(const engine::Node* n) { return scrubtest::ScrubPlayer::centre(n); }
+  scrubtest::ScrubPlayer player() { return scrubtest::ScrubPlayer(harness()); }
+  void pick(PopupView* p, int k) { player().pick(p, k); }
+  void brushTo(PopupView* p, Vec2 at) { player().brushTo(p, at); }
+  int rubOver(PopupView* p, const std::vector<Sprite*>& pictures) {
+    return player().rubOver(p, pictures);
   }
-
-  // Picks tool k by touching its icon (the touch stays down).
-  void pick(PopupView* p, int k) {
-    harness().touchDown(p, centre(p->toolIcons[static_cast<std::size_t>(k)]));
-  }
-
-  // Moves the finger so that the held tool's brush lies on `at`.
-  void brushTo(PopupView* p, Vec2 at) {
-    const ScrubTool* tool = scrubTool(p->code, p->selectedTool);
-    ASSERT_NE(tool, nullptr);
-    harness().touchMove(p, at - tool->offset);
-  }
-
-  // Rubs the held tool over the boxes of `pictures` row by row, as a child rubs over the dirt it
-  // sees, until the layer is done or `passes` sweeps are over. Returns the moves made.
-  int rubOver(PopupView* p, const std::vector<Sprite*>& pictures, int passes = 4) {
-    const float side = p->scrub.brushSprite->getBoundingBox().size.width;
-    int moves = 0;
-    for (int pass = 0; pass < passes && !p->scrub.dirtPoints.empty(); ++pass) {
-      for (Sprite* picture : pictures) {
-        const engine::Rect box = picture->getBoundingBox();
-        bool leftToRight = true;
-        for (float y = box.getMinY() + side / 4; y <= box.getMaxY(); y += side / 2) {
-          for (float i = 0; i <= box.size.width; i += side / 4) {
-            const float x = leftToRight ? box.getMinX() + i : box.getMaxX() - i;
-            brushTo(p, {x, y});
-            ++moves;
-            if (p->scrub.dirtPoints.empty() || p->selectedTool == 0) return moves;
-          }
-          leftToRight = !leftToRight;
-        }
-      }
-    }
-    return moves;
-  }
-
-  static std::vector<Sprite*> slots(const std::array<Sprite*, PopupView::kDirtSlots>& a) {
-    std::vector<Sprite*> v;
-    for (std::size_t k = 1; k < a.size(); ++k)
-      if (a[k] != nullptr) v.push_back(a[k]);
-    return v;
-  }
-
-  // The pictures the stage with `tool` erases: the cracks, then (two-tool codes) the gum.
   static std::vector<Sprite*> layerOf(PopupView* p, int tool) {
-    return tool == 1 ? slots(p->dirtSprites) : slots(p->gumSprites);
+    return scrubtest::ScrubPlayer::layerOf(p, tool);
   }
-
-  // One tool stage played through: pick, rub the layer off, lift.
-  void playToolStage(PopupView* p, int tool) {
-    pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "tool " << tool << " could not be picked";
-    rubOver(p, layerOf(p, tool));
-    harness().touchUp(p, p->touchPos);
-    // The stage's end takes the tool away (and may load the next layer's points).
-    ASSERT_TRUE(isParked(p->toolSprites[static_cast<std::size_t>(tool)]));
-    ASSERT_EQ(p->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
-        << "rubbing over the dirt did not finish the stage of tool " << tool;
-  }
-
-  // Rubs gum k off with the finger, to and fro inside its box.
-  int rubGumOff(PopupView* p, std::size_t k) {
-    Sprite* gum = p->gumSprites[k];
-    const Vec2 c = centre(gum);
-    harness().touchDown(p, c);
-    int moves = 0;
-    while (gum->getOpacity() != 0 && moves < 200) {
-      harness().touchMove(p, c + Vec2{moves % 2 == 0 ? 10.0f : -10.0f, 0});
-      ++moves;
-    }
-    harness().touchUp(p, c);
-    return moves;
-  }
-
-  void playThrough(PopupView* p) {
-    const int code = p->code;
-    if (code <= 55) {
-      playToolStage(p, 1);
-      harness().advance(1.1);  // the gum may be rubbed after 1 s
-      for (std::size_t k = 1; k <= static_cast<std::size_t>(p->dirtLayers); ++k) rubGumOff(p, k);
-    } else {
-      playToolStage(p, 1);
-      if (code != 80) {
-        harness().advance(1.4);  // tool 2 slides in
-        playToolStage(p, 2);
-      }
-    }
-  }
+  void playToolStage(PopupView* p, int tool) { player().playToolStage(p, tool); }
+  int rubGumOff(PopupView* p, std::size_t k) { return player().rubGumOff(p, k); }
+  void playThrough(PopupView* p) { player().playThrough(p); }
 
   bool logged(const std::string& line) {
     const auto lines = world().logLines();
