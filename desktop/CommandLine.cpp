@@ -33,6 +33,7 @@ std::filesystem::path nonEmptyPath(const std::string& option, const std::string&
 // The options that choose a screen to open after the splash, one a kind.
 constexpr std::pair<StartScreen::Kind, const char*> kStartScreenOptions[] = {
     {StartScreen::Kind::Level, "--level"},
+    {StartScreen::Kind::Popup, "--popup"},
 };
 
 }  // namespace
@@ -154,6 +155,8 @@ std::string usageText() {
   --fullscreen       start in full screen (F11 toggles it)
   --level N          straight after the splash, open level N (1 to 28) as a tap on its place
                      would (the two levels of a double place open directly)
+  --popup CODE       straight after the splash, run mini-game CODE as a scene of its own;
+                     where it would close over a room, the city map opens
   --help             show this text and exit
   --version          show the version and exit
 

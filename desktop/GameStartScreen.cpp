@@ -1,4 +1,4 @@
-// The game's start screens for the command line (--level).
+// The game's start screens for the command line (--level, --popup).
 
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "game/app/Destination.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelFacts.h"
+#include "game/popup/Catalogue.h"
 #include "game/routes/SceneRouter.h"
 #include "game/routes/SplashHandOver.h"
 
@@ -27,6 +28,13 @@ void checkStartScreen(const StartScreen& start) {
                                ": the aeroplane wash runs as a mini-game scene of its own, which "
                                "is not built yet");
       return;
+    case StartScreen::Kind::Popup:
+      if (!popupPlays(start.number))
+        throw CommandLineError(
+            option + " " + std::to_string(start.number) +
+            ": no mini-game with this code runs in this build (codes that run: " + codesThatPlay() +
+            ")");
+      return;
   }
 }
 
@@ -39,6 +47,14 @@ void openAfterSplash(const StartScreen& start) {
       setSplashHandOver([level = start.number] {
         ViewNo = level;
         NextScene(levels::playDestination(level));
+      });
+      return;
+    case StartScreen::Kind::Popup:
+      // As the sub-level screen starts the aeroplane wash: the code in SelectedPuzzel, then the
+      // popup scene through the loading screen.
+      setSplashHandOver([code = start.number] {
+        SelectedPuzzel = code;
+        NextScene(Destination::PopupScene);
       });
       return;
   }

@@ -8,9 +8,10 @@ namespace desktop {
 struct StartScreen {
   enum class Kind {
     Level,  // --level N: level N opens as a tap on its place would
+    Popup,  // --popup CODE: mini-game CODE runs as a scene of its own
   };
   Kind kind = Kind::Level;
-  int number = 0;  // the level
+  int number = 0;  // the level, or the mini-game code
 
   friend bool operator==(const StartScreen&, const StartScreen&) = default;
 };

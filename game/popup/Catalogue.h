@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The catalogue of mini-game codes: what kind of game each code is, and which of them this build
 // can run in a popup.
 
@@ -23,6 +25,9 @@ MiniGame miniGameOf(int code);
 // they come). A popup built for any other code shows only its frame and never closes, so hosts
 // and screens ask this before they open one.
 bool popupPlays(int code);
+
+// The codes for which popupPlays() holds, as ranges: "1-13, 15-17, 50".
+std::string codesThatPlay();
 
 // The kinds, as players call them ("picture puzzle", "wire puzzle", ...); "" for None.
 const char* miniGameName(MiniGame kind);
