@@ -91,6 +91,14 @@ class RoomView : public engine::Layer {
   engine::TouchListener* touchListener = nullptr;
 
  private:
+  // What a finished mini-game leads to.
+  enum class PopupThen {
+    NotListed,  // the level does not list the code: nothing changes
+    Next,       // the next task is armed, the hand at its target
+    Last,       // the level completes 2 s later
+    OwnWay,     // the level's own sequence goes on
+  };
+
   // Layout and start (RoomView.cpp).
   void placeLevel();
   void start();
@@ -103,15 +111,21 @@ class RoomView : public engine::Layer {
   void pickUp(std::size_t task);
   void dragTrash();
   void dragTrayItem();
-  void trashInBin(engine::Sprite* trash);
   void dropFailed();
 
   // Task flow (RoomTasks.cpp).
-  void armTask(engine::Vec2 handAt);
-  void armNextAfterPopup();
+  engine::Sprite* itemOfTask(int task) const;
+  // Arms the task at doneCount; the hand blinks on its item, or at its target.
+  void armTask(bool handAtTarget);
+  void nextTaskAfterPopup();
+  void showCompletion();
   void completeAfter(engine::Node* on, float seconds);
   void burstAtTask();
-  void runDragStep();
+  PopupThen applyPopupChange(int code);
   void applyCleanedLook();
   void filmSequence();
+  void runDragStep();
+  void armAllTrash();
+  void turnTrashIntoSilhouettes();
+  void bringTrayItems(engine::Vec2 by);
 };

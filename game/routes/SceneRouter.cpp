@@ -12,6 +12,7 @@
 #include "game/menus/LevelScreen2.h"
 #include "game/menus/LevelScreenScroll2.h"
 #include "game/popup/PopupView.h"
+#include "game/room/RoomView.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void NextScene1() {
       destination = LevelScreenScroll2::createScene();
       break;
     case Destination::Room:
+      destination = RoomView::createScene();
       break;
     case Destination::PopupScene:
       destination = PopupView::createScene();

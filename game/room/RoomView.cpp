@@ -1,0 +1,129 @@
+#include "game/room/RoomView.h"
+
+#include <string>
+
+#include "engine/core/CompositeActions.h"
+#include "engine/core/Director.h"
+#include "engine/core/IntervalActions.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/app/Parking.h"
+#include "game/app/ScreenFactory.h"
+#include "game/app/ScreenInput.h"
+#include "game/app/SettingsKeys.h"
+#include "game/app/SpriteHelpers.h"
+#include "game/room/DirtView.h"
+#include "game/room/RoomLayouts.h"
+
+namespace {
+
+constexpr float kHandGlobalZ = 100.0f;
+constexpr float kRingTurnSeconds = 3.0f;
+
+float windowWidth() {
+  return engine::Director::instance().getWinSize().width;
+}
+
+}  // namespace
+
+engine::Scene* RoomView::createScene() {
+  return sceneWithScreen<RoomView>();
+}
+
+bool RoomView::init() {
+  dragItem = 0;
+  doneCount = 0;
+  stage = 0;
+
+  const engine::Size win = engine::Director::instance().getWinSize();
+  background = createSprite(this, std::to_string(ViewNo) + "Bg.jpg",
+                            {win.width / 2.0f, win.height / 2.0f}, 0);
+  background->setScaleX(bgS);
+
+  placeLevel();
+
+  dirtLayer = DirtView::create();
+  addChild(dirtLayer, 0, kDirtLayerTag);
+
+  handIcon = createSprite(this, "HandIcon.png", kParkedPosition, 0);
+  handIcon->setGlobalZOrder(kHandGlobalZ);
+  handIcon->setAnchorPoint({0.05f, 0.95f});
+
+  setScale(iSx, iSy);
+
+  touchListener =
+      addScreenTouchListener(this, {
+                                       [this](engine::Touch* t) { return onTouchBegan(t); },
+                                       [this](engine::Touch* t) { onTouchMoved(t); },
+                                       [this](engine::Touch* t) { onTouchEnded(t); },
+                                   });
+
+  start();
+  return true;
+}
+
+void RoomView::placeLevel() {
+  const RoomLayout layout = roomLayout(ViewNo, iDiffX, windowWidth());
+  bool ringTurnsBack = true;  // the first ring turns anticlockwise, then they alternate
+  for (const ItemPlacement& p : layout.placements) {
+    engine::Sprite* sprite = createSprite(this, p.picture, p.at, p.z);
+    sprite->setAnchorPoint(p.anchor);
+    sprite->setRotation(p.rotation);
+    if (p.scale != 1.0f) sprite->setScale(p.scale);
+    sprite->setOpacity(p.opacity);
+    sprite->setVisible(p.visible);
+    sprite->setTag(p.tag);
+    if (p.widened) {
+      // The picture reaches over both margins of a wide screen, so no bare edge shows there.
+      const engine::Size size = sprite->getContentSize();
+      sprite->setTextureRect({-iDiffX, 0.0f, size.width + 2.0f * iDiffX, size.height});
+    }
+    if (p.item >= 0 && p.item < kItemCount) items[static_cast<std::size_t>(p.item)] = sprite;
+
+    if (p.ring && p.item >= 0 && p.item < kRingCount) {
+      engine::Sprite* ring = createSprite(this, "hint_Round.png", p.at, 0);
+      ring->setOpacity(0);
+      ring->runAction(engine::RepeatForever::create(
+          engine::RotateBy::create(kRingTurnSeconds, ringTurnsBack ? -360.0f : 360.0f)));
+      ringTurnsBack = !ringTurnsBack;
+      roundHints[static_cast<std::size_t>(p.item)] = ring;
+    }
+  }
+  taskItems = layout.taskItems;
+  taskTargets = layout.taskTargets;
+}
+
+void RoomView::start() {
+  const bool cleaned =
+      engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false);
+  if (cleaned) {
+    DirectCallBack();
+    dirtLayer->DustBinIn();
+  } else if (ViewNo == 8) {
+    // Level 8 starts with two of its own tasks; its dirt phase comes after the second one.
+    addedTask();
+  } else {
+    dirtLayer->DustBinIn();
+  }
+}
+
+void RoomView::showRoundHint(int show) {
+  for (int k = 31; k <= 39; ++k) {
+    engine::Sprite* ring = roundHints[static_cast<std::size_t>(k)];
+    if (ring != nullptr) ring->setOpacity(show == 1 ? kSilhouetteOpacity : 0);
+  }
+}
+
+void RoomView::ShowHandHint(engine::Vec2 at, engine::Vec2 /*to*/, int /*mode*/) {
+  handIcon->stopAllActions();
+  handIcon->setOpacity(255);
+  handIcon->setPosition(at);
+  handIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
+      engine::FadeIn::create(0.25f),
+      engine::DelayTime::create(0.25f),
+      engine::FadeOut::create(0.15f),
+  })));
+  handIcon->setVisible(true);
+}
