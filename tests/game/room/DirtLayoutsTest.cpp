@@ -472,6 +472,7 @@ struct Stage {
   engine::Size tools[7];
   engine::Size marker;  // the hit marker: "BurnSprite.png" at scale 2
   engine::Size binBody, binLid;
+  engine::Rect homeButton;  // the overlay's button in the top-left corner, shown while cleaning
 };
 
 Stage stageFor(Pictures& pictures, float diffX) {
@@ -482,6 +483,9 @@ Stage stageFor(Pictures& pictures, float diffX) {
   stage.marker = pictures.boxOf("BurnSprite.png", {0, 0}, 2.0f).size;
   stage.binBody = pictures.sizeOf("dustbeen.png");
   stage.binLid = pictures.sizeOf("dustbeenUp.png");
+  const engine::Size home = pictures.sizeOf("Setting_home.png");
+  stage.homeButton =
+      pictures.boxOf("Setting_home.png", {0.55f * home.width - diffX, 768 - 0.6f * home.height});
   return stage;
 }
 
@@ -489,6 +493,13 @@ Stage stageFor(Pictures& pictures, float diffX) {
 std::string offScreen(const Stage& stage, const engine::Rect& box) {
   if (area(common(box, stage.screen)) >= 0.5f * area(box)) return {};
   return "mostly off the screen";
+}
+
+// Empty when the piece keeps clear of the home button (room 1's pieces are given as they are; the
+// rooms laid out here leave the corner free so that no dirt hides under the button).
+std::string underHomeButton(const Stage& stage, int level, const engine::Rect& box) {
+  if (level == 1 || !box.intersectsRect(stage.homeButton)) return {};
+  return "under the home button";
 }
 
 // Empty when a finger inside the screen can hold `tool` so that its marker hits `box`: the web
@@ -569,6 +580,7 @@ TEST_P(EveryRoomsDirt, LiesOnTheScreenWithinReachOfItsToolOnBothShapes) {
         const engine::Rect box =
             pictures.boxOf(piece.picture, piece.point.resolve(stage.diffX), piece.scale);
         EXPECT_EQ(offScreen(stage, box), "") << testing::PrintToString(piece);
+        EXPECT_EQ(underHomeButton(stage, level, box), "") << testing::PrintToString(piece);
         for (int tool : kind.tools) {
           EXPECT_EQ(outOfReach(stage, tool, box, pictures), "") << testing::PrintToString(piece);
         }
@@ -584,6 +596,8 @@ TEST_P(EveryRoomsDirt, LiesOnTheScreenWithinReachOfItsToolOnBothShapes) {
       const DesignPoint& point = layout.trashPoints[static_cast<std::size_t>(k - 1)];
       const engine::Rect box = pictures.boxOf(layout.trashPicture(k), point.resolve(stage.diffX));
       EXPECT_EQ(offScreen(stage, box), "")
+          << "trash " << k << " at " << testing::PrintToString(point);
+      EXPECT_EQ(underHomeButton(stage, level, box), "")
           << "trash " << k << " at " << testing::PrintToString(point);
       EXPECT_EQ(trashProblem(stage, level, box), "")
           << "trash " << k << " at " << testing::PrintToString(point);
@@ -624,6 +638,10 @@ TEST_F(DirtPlacement, MisplacedPiecesAreReported) {
   EXPECT_NE(trashProblem(wide, 1, pictures.boxOf("1DustbinDirt1.png", {1100, 150})), "");
   EXPECT_NE(trashProblem(square, 8, pictures.boxOf("2DustbinDirt1.png", {80, 100})), "");
   EXPECT_EQ(trashProblem(square, 8, pictures.boxOf("2DustbinDirt1.png", {950, 150})), "");
+  // A cobweb in the top-left corner hides under the home button, on either shape.
+  EXPECT_NE(underHomeButton(square, 2, pictures.boxOf("1netdust1.png", {90, 680})), "");
+  EXPECT_NE(underHomeButton(wide, 2, pictures.boxOf("1netdust1.png", {90 - wide.diffX, 680})), "");
+  EXPECT_EQ(underHomeButton(wide, 2, pictures.boxOf("1netdust1.png", {90, 680})), "");
   // Trash all but out of the screen cannot be picked up.
   EXPECT_NE(trashProblem(square, 1, pictures.boxOf("1DustbinDirt1.png", {-36, 150})), "");
 }
