@@ -1,14 +1,17 @@
 // The scrubbing popup's costs, each against raw cairo doing the least the same job needs, measured
 // in the same run so that the ratio does not depend on the machine:
 //   - a 30-unit stroke at brush scale 2 through the game's own masking (one turned erasing stamp
-//     per design unit, the brush's point walk, the flush) against the same 30 stamps in cairo;
+//     per design unit, the brush's point walk, the flush) against the same 30 stamps in cairo,
+//     and against a dedicated scalar erase kernel doing the same stamps (kernel_vs_raw);
 //   - a frame of code 73 during a stroke at 1920 x 1080 against one full-surface composite of a
 //     1024 x 768 picture.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -87,6 +90,77 @@ double rawStrokeSeconds(const engine::Texture& brush, int calls) {
   return seconds;
 }
 
+// A dedicated erase kernel, as the engine could have one: one pass over the rows of the turned
+// stamp's box, each row walked only over the span that maps inside the picture, the source
+// sampled at the nearest pixel, every destination channel scaled by (1 - source alpha).
+// The range of i (a whole number) with lo <= a + b·i < hi, intersected with [first, last].
+void clampSpan(double a, double b, double lo, double hi, int& first, int& last) {
+  if (b == 0) {
+    if (a < lo || a >= hi) last = first - 1;
+    return;
+  }
+  double from = (lo - a) / b, to = (hi - a) / b;
+  if (b < 0) std::swap(from, to);
+  first = std::max(first, static_cast<int>(std::ceil(from)));
+  last = std::min(last, static_cast<int>(std::ceil(to)) - 1);
+}
+
+void eraseStamp(std::uint32_t* target, int targetW, int targetH, const engine::Texture& brush,
+                double cx, double cy, double degrees, double scale) {
+  const double turn = degrees * std::numbers::pi / 180.0;
+  const double c = std::cos(turn) / scale, s = std::sin(turn) / scale;
+  const int w = brush.width(), h = brush.height();
+  const double reach = std::hypot(w, h) * scale / 2;
+  const int y0 = std::max(0, static_cast<int>(cy - reach)),
+            y1 = std::min(targetH - 1, static_cast<int>(cy + reach));
+  const int x0 = std::max(0, static_cast<int>(cx - reach)),
+            x1 = std::min(targetW - 1, static_cast<int>(cx + reach));
+  constexpr double kOne = 65536.0;
+  const auto du = static_cast<std::int32_t>(c * kOne), dv = static_cast<std::int32_t>(-s * kOne);
+  const auto* source = reinterpret_cast<const std::uint32_t*>(brush.data());
+  for (int y = y0; y <= y1; ++y) {
+    const double dy = y + 0.5 - cy;
+    const double u0 = c * (x0 + 0.5 - cx) + s * dy + w / 2.0;
+    const double v0 = -s * (x0 + 0.5 - cx) + c * dy + h / 2.0;
+    int first = 0, last = x1 - x0;
+    clampSpan(u0, c, 0, w, first, last);
+    clampSpan(v0, -s, 0, h, first, last);
+    auto u = static_cast<std::int32_t>((u0 + c * first) * kOne);
+    auto v = static_cast<std::int32_t>((v0 - s * first) * kOne);
+    std::uint32_t* row = target + static_cast<std::ptrdiff_t>(y) * targetW + x0;
+    for (int i = first; i <= last; ++i, u += du, v += dv) {
+      const int su = std::clamp(u >> 16, 0, w - 1), sv = std::clamp(v >> 16, 0, h - 1);
+      const std::uint32_t a = source[sv * w + su] >> 24;
+      if (a == 0) continue;
+      if (a == 255) {  // the brush's opaque core clears the pixel
+        row[i] = 0;
+        continue;
+      }
+      const std::uint32_t keep = 255 - a, p = row[i];
+      // Each channel times keep / 255, rounded, without a division.
+      const auto channel = [&](int shift) {
+        const std::uint32_t t = ((p >> shift) & 0xff) * keep + 128;
+        return ((t + (t >> 8)) >> 8) << shift;
+      };
+      row[i] = channel(24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
+double kernelStrokeSeconds(const engine::Texture& brush, int calls) {
+  std::vector<std::uint32_t> target(1024 * 768, 0xff4d331aU);
+  engine::RandomSource random(kSeed);
+  return secondsPerCall(
+      [&] {
+        for (int k = 0; k < kStroke; ++k) {
+          eraseStamp(target.data(), 1024, 768, brush, 300 + k, 384,
+                     static_cast<double>(random.next() % 361), kStampScale);
+        }
+        benchmark::DoNotOptimize(target.data());
+      },
+      calls);
+}
+
 void BM_MaskingStroke(benchmark::State& state) {
   useThePack();
   const auto brush = engine::TextureCache::instance().get(Scrubbing::kBrushPicture);
@@ -95,6 +169,7 @@ void BM_MaskingStroke(benchmark::State& state) {
     return;
   }
   const double raw = rawStrokeSeconds(*brush, 400);
+  const double kernel = kernelStrokeSeconds(*brush, 400);
 
   engine::Director::instance().reset();
   engine::Scene* scene = engine::Scene::create();
@@ -120,6 +195,8 @@ void BM_MaskingStroke(benchmark::State& state) {
   state.counters["stroke_us"] = game * 1e6;
   state.counters["raw_stroke_us"] = raw * 1e6;
   state.counters["ratio"] = game / raw;
+  state.counters["kernel_stroke_us"] = kernel * 1e6;
+  state.counters["kernel_vs_raw"] = kernel / raw;
   engine::Director::instance().reset();
   engine::ReleasePool::instance().drain();
 }

@@ -1,16 +1,16 @@
-// The desktop's own application until the game is linked: engine::createApplication() for the
-// demo screen, so that the window, the headless path and the scripts can be tried now.
+// The engine example's application: engine::createApplication() for the demo screen, so that the
+// engine's parts, the window, the headless path and the scripts can be tried without the game.
 
 #include <memory>
 
-#include "desktop/demo/DemoLayer.h"
-#include "desktop/demo/DemoState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "examples/demo/DemoLayer.h"
+#include "examples/demo/DemoState.h"
 
 namespace demo {
 

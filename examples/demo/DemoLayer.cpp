@@ -1,11 +1,9 @@
-#include "desktop/demo/DemoLayer.h"
+#include "examples/demo/DemoLayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "desktop/demo/DemoPictures.h"
-#include "desktop/demo/DemoState.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
@@ -20,6 +18,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "examples/demo/DemoPictures.h"
+#include "examples/demo/DemoState.h"
 
 namespace demo {
 

@@ -1,4 +1,4 @@
-#include "desktop/demo/DemoPictures.h"
+#include "examples/demo/DemoPictures.h"
 
 #include <algorithm>
 #include <cmath>

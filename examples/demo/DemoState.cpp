@@ -1,4 +1,4 @@
-#include "desktop/demo/DemoState.h"
+#include "examples/demo/DemoState.h"
 
 #include "engine/core/WatchedValues.h"
 
