@@ -5,7 +5,7 @@
 #   - <jni.h> only in the host bridge's own files (game/host/Jni*), whose headers nothing outside
 #     game/host includes;
 #   - nothing in game/app includes a screen (game/menus, game/room, game/popup);
-#   - nothing under engine/ includes a game or desktop header;
+#   - nothing under engine/ includes a game, desktop or example header, nor examples/ a game one;
 #   - no engine header outside engine/render/cairo/ includes cairo or SDL, and the cairo backend's
 #     headers are included only by engine/render and by the engine's tests and benchmarks;
 #   - with a build folder: no game source is compiled with cairo's or SDL's include folders on its
@@ -20,9 +20,9 @@ build_dir=${1:-}
 # Tracked and new (not ignored) sources, as they are in the working tree.
 sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard -- engine game desktop tests bench tools
+    git ls-files --cached --others --exclude-standard -- engine game desktop examples tests bench tools
   else
-    find engine game desktop tests bench tools -type f
+    find engine game desktop examples tests bench tools -type f
   fi | grep -E '\.(h|hpp|cpp|cc)$' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done
 }
 
@@ -52,10 +52,12 @@ breaches=$(
       if (header ~ /^game\/host\/Jni/ && path !~ /^game\/host\//)
         print where "a JNI header of the host bridge outside game/host (" header ")"
       if (path ~ /^engine\//) {
-        if (header ~ /^(game|desktop)\//) print where "the engine includes " header
+        if (header ~ /^(game|desktop|examples)\//) print where "the engine includes " header
         if (path ~ /\.h$/ && path !~ /^engine\/render\/cairo\// && (cairo || sdl))
           print where "a public engine header includes " header
       }
+      if (path ~ /^examples\// && header ~ /^game\//)
+        print where "the engine example includes the game (" header ")"
       if (header ~ /^engine\/render\/cairo\// && path !~ /^(engine\/render|tests\/engine|bench)\//)
         print where "the cairo backend is private to engine/render (" header ")"
     }'

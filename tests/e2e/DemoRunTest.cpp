@@ -1,4 +1,4 @@
-// Runs of the program with the desktop's demo application: the script's touches reach the
+// Runs of the program with the engine example's demo application: the script's touches reach the
 // demo's buttons and dirt, and dump, log and shot show it.
 
 #include <gmock/gmock.h>
