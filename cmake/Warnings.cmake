@@ -4,6 +4,10 @@ function(tidyburg_warnings target)
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wconversion -Wno-sign-conversion -Wnull-dereference
                                            -Wformat=2 -Wimplicit-fallthrough)
+  # Only on our own targets: third-party code is never built with it, its headers come in as SYSTEM.
+  if(TIDYBURG_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # One call for every project library or program: warnings, the repository include root.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Checks the formatting, builds everything with warnings as errors in our own targets, and runs
+# every test (the layering check among them).
 #   BUILD_DIR  build folder (default: build)
 #   BUILD_TYPE CMake build type (default: Release)
 #   SANITIZE   ON for AddressSanitizer + UndefinedBehaviorSanitizer (default: OFF)
@@ -13,6 +14,8 @@ sanitize=${SANITIZE:-OFF}
 jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
 
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DTIDYBURG_SANITIZE="$sanitize"
+./scripts/check-format.sh
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DTIDYBURG_SANITIZE="$sanitize" \
+  -DTIDYBURG_WERROR=ON
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"

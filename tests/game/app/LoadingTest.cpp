@@ -110,6 +110,7 @@ TEST_F(LoadingScreen, NextSceneShowsTheOrdinaryFormWithTheStyledLabel) {
   ASSERT_EQ(engine::Director::instance().getRunningScene(), pending);
 
   engine::Node* layer = screen();
+  ASSERT_NE(layer, nullptr);
   EXPECT_STREQ(layer->className(), "Loading");
   expectBackgroundStarsAndScale(layer);
   const auto labels = childrenOfClass(layer, "Label");

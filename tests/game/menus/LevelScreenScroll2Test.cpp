@@ -480,7 +480,8 @@ TEST_F(CityMapTest, ADragCancelledHalfWayLeavesTheMapAsAReleaseThereWould) {
     // Down on a place and half of a 300-unit drag to the left: the place is scrolled, not tapped.
     const engine::Vec2 from = button->convertToWorldSpace(centreOf(button));
     harness().touchDown(nullptr, from);
-    for (int i = 1; i <= 5; ++i) harness().touchMove(nullptr, from + engine::Vec2(-30.0f * i, 0));
+    for (int i = 1; i <= 5; ++i)
+      harness().touchMove(nullptr, from + engine::Vec2(-30.0f * static_cast<float>(i), 0));
     if (cancel) {
       harness().touchCancel();
     } else {
