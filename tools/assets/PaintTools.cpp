@@ -89,6 +89,40 @@ void sprayBottle(cairo_t* cr, double w, double h, double nozzleX, double nozzleY
   }
 }
 
+// The broom is drawn leaning, so that the game's turn of -25 degrees stands it almost upright.
+// The hand holds it at the anchor (0.85, 0.82), (204, 72) here, and the middle of the bristles
+// lies where the game expects the broom's working end once it is turned: 22 units left of the
+// hand and 0.7 of the picture's height below it, which is (65.7, 316.5) here.
+void broom(cairo_t* cr, const std::string& name, bool dirtyLook) {
+  const double tipX = 65.7, tipY = 316.5;
+  const double dx = -0.4922, dy = 0.8703;  // down the handle, towards the bristles
+  const double ferruleX = tipX - 55 * dx, ferruleY = tipY - 55 * dy;
+  if (dirtyLook) {
+    dirtOn(cr, name, tipX, tipY + 10, 60, 40);
+    return;
+  }
+  stick(cr, 204 - 50 * dx, 72 - 50 * dy, ferruleX, ferruleY, 11, {0.75, 0.52, 0.3, 1});
+  cairo_save(cr);
+  cairo_translate(cr, ferruleX, ferruleY);
+  cairo_rotate(cr, std::atan2(-dx, dy));
+  cairo_move_to(cr, -22, 6);
+  cairo_line_to(cr, 22, 6);
+  cairo_line_to(cr, 46, 95);
+  cairo_line_to(cr, -46, 95);
+  cairo_close_path(cr);
+  outlined(cr, {0.95, 0.8, 0.35, 1});
+  setColor(cr, {0.7, 0.55, 0.2, 1});
+  cairo_set_line_width(cr, 2);
+  for (double x = -40; x <= 40; x += 8) {
+    cairo_move_to(cr, x * 0.45, 10);
+    cairo_line_to(cr, x, 93);
+  }
+  cairo_stroke(cr);
+  roundedRect(cr, -26, -8, 52, 16, 5);
+  outlined(cr, {0.85, 0.2, 0.2, 1});
+  cairo_restore(cr);
+}
+
 void sponge(cairo_t* cr, double w, double h, const Color& c) {
   roundedRect(cr, 6, h * 0.2, w - 12, h * 0.72, 14);
   outlined(cr, c);
@@ -232,26 +266,7 @@ void tool(cairo_t* cr, const Asset& asset) {
       dirtOn(cr, n, 85, 76, 70, 20);
     }
   } else if (n == "Broom.png" || n == "Broom1.png") {
-    if (n == "Broom.png") {
-      stick(cr, 95, 12, 68, 300, 11, wood);
-      cairo_move_to(cr, 40, 300);
-      cairo_line_to(cr, 92, 300);
-      cairo_line_to(cr, 108, 396);
-      cairo_line_to(cr, 6, 396);
-      cairo_close_path(cr);
-      outlined(cr, {0.95, 0.8, 0.35, 1});
-      setColor(cr, {0.7, 0.55, 0.2, 1});
-      cairo_set_line_width(cr, 2);
-      for (double x = 14; x < 104; x += 9) {
-        cairo_move_to(cr, 45 + (x - 14) * 0.5, 305);
-        cairo_line_to(cr, x, 394);
-      }
-      cairo_stroke(cr);
-      roundedRect(cr, 36, 292, 60, 16, 5);
-      outlined(cr, {0.85, 0.2, 0.2, 1});
-    } else {
-      dirtOn(cr, n, 57, 360, 45, 30);
-    }
+    broom(cr, n, n == "Broom1.png");
   } else if (n == "SpongeTool.png") {
     sponge(cr, w, h, {1, 0.85, 0.25, 1});
   } else if (n == "SpongeToolPurple.png") {
