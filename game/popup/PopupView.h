@@ -35,7 +35,9 @@ class PopupView : public engine::Layer {
   static constexpr int kPopupTag = 911;
   static constexpr int kPopupZOrder = 50;
 
-  // A new popup for SelectedPuzzel, built by init() before it has a parent.
+  // A new popup for SelectedPuzzel, built by init() before it has a parent. A code whose game
+  // does not play in this build (popupPlays, Catalogue.h) gets only the frame, which never
+  // closes: screens ask popupPlays() before they open one.
   static PopupView* create();
   // A new scene whose only layer is a new popup, scaled by (iSx, iSy).
   static engine::Scene* createScene();

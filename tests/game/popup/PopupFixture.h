@@ -37,13 +37,14 @@ class PopupTest : public gametest::GameTest {
     SelectedPuzzel = code;
     harness().director().runWithScene(PopupView::createScene());
     harness().step();
-    return popupOfScene();
+    return static_cast<PopupView*>(harness().scene()->childAt(0));
   }
 
+  // The running scene's popup, or nullptr when it shows something else.
   PopupView* popupOfScene() const {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (scene == nullptr || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<PopupView*>(scene->childAt(0));
+    if (scene == nullptr) return nullptr;
+    return scene->getChildrenCount() == 0 ? nullptr : dynamic_cast<PopupView*>(scene->childAt(0));
   }
 
   // The class of the scene's first layer: what the player sees now (or next frame).
