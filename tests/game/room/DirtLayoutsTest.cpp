@@ -489,10 +489,12 @@ Stage stageFor(Pictures& pictures, float diffX) {
   return stage;
 }
 
-// Empty when at least half of the piece's box shows on the screen.
-std::string offScreen(const Stage& stage, const engine::Rect& box) {
-  if (area(common(box, stage.screen)) >= 0.5f * area(box)) return {};
-  return "mostly off the screen";
+// Empty when the piece shows on the screen: wholly in the rooms laid out here, at least half of it
+// in room 1, whose given points let some pieces reach over the screen's edge.
+std::string offScreen(const Stage& stage, int level, const engine::Rect& box) {
+  const float shown = area(common(box, stage.screen));
+  if (level == 1) return shown >= 0.5f * area(box) ? "" : "mostly off the screen";
+  return shown >= area(box) - 0.5f ? "" : "partly off the screen";
 }
 
 // Empty when the piece keeps clear of the home button (room 1's pieces are given as they are; the
@@ -579,7 +581,7 @@ TEST_P(EveryRoomsDirt, LiesOnTheScreenWithinReachOfItsToolOnBothShapes) {
       for (const DirtPiece& piece : kind.pieces) {
         const engine::Rect box =
             pictures.boxOf(piece.picture, piece.point.resolve(stage.diffX), piece.scale);
-        EXPECT_EQ(offScreen(stage, box), "") << testing::PrintToString(piece);
+        EXPECT_EQ(offScreen(stage, level, box), "") << testing::PrintToString(piece);
         EXPECT_EQ(underHomeButton(stage, level, box), "") << testing::PrintToString(piece);
         for (int tool : kind.tools) {
           EXPECT_EQ(outOfReach(stage, tool, box, pictures), "") << testing::PrintToString(piece);
@@ -595,7 +597,7 @@ TEST_P(EveryRoomsDirt, LiesOnTheScreenWithinReachOfItsToolOnBothShapes) {
     for (int k = 1; k <= layout.trashCount; ++k) {
       const DesignPoint& point = layout.trashPoints[static_cast<std::size_t>(k - 1)];
       const engine::Rect box = pictures.boxOf(layout.trashPicture(k), point.resolve(stage.diffX));
-      EXPECT_EQ(offScreen(stage, box), "")
+      EXPECT_EQ(offScreen(stage, level, box), "")
           << "trash " << k << " at " << testing::PrintToString(point);
       EXPECT_EQ(underHomeButton(stage, level, box), "")
           << "trash " << k << " at " << testing::PrintToString(point);
@@ -631,8 +633,12 @@ TEST_F(DirtPlacement, MisplacedPiecesAreReported) {
   // Wall dust at the very bottom is below the spray's nozzle.
   EXPECT_NE(outOfReach(square, 3, pictures.boxOf("1walldust1.png", {500, 10}), pictures), "");
   // A piece in the margin of a wide screen is off a 4:3 screen.
-  EXPECT_NE(offScreen(square, pictures.boxOf("9spongeDirt1.png", {-120, 300})), "");
-  EXPECT_EQ(offScreen(wide, pictures.boxOf("9spongeDirt1.png", {-120, 300})), "");
+  EXPECT_NE(offScreen(square, 2, pictures.boxOf("9spongeDirt1.png", {-120, 300})), "");
+  EXPECT_EQ(offScreen(wide, 2, pictures.boxOf("9spongeDirt1.png", {-120, 300})), "");
+  // Room 2's pieces stay wholly on the screen; room 1's given ones may reach over its edge.
+  EXPECT_NE(offScreen(square, 2, pictures.boxOf("1netdust1.png", {38, 722})), "");
+  EXPECT_EQ(offScreen(square, 1, pictures.boxOf("1netdust1.png", {38, 722})), "");
+  EXPECT_NE(offScreen(square, 1, pictures.boxOf("1netdust1.png", {-10, 722})), "");
   // Trash where the dustbin stops, on either shape, and in level 8 on the left.
   EXPECT_NE(trashProblem(square, 1, pictures.boxOf("1DustbinDirt1.png", {950, 150})), "");
   EXPECT_NE(trashProblem(wide, 1, pictures.boxOf("1DustbinDirt1.png", {1100, 150})), "");
