@@ -169,7 +169,8 @@ TEST_F(PopupTest, DoneAirPlaneShowsTheRepairedPartAndCompletesTheLevelAfter2s) {
 TEST_F(PopupTest, AnArmedAeroplaneOpensTheRepairPuzzleOnTheFirstTouchAnywhere) {
   PopupView* popup = openScene(84);
   ASSERT_NE(popup, nullptr);
-  ASSERT_NE(popup->objectSprite3, nullptr);
+  // The broken part as the last tool stage leaves it.
+  popup->objectSprite3 = createSprite(popup, "5BgItem4.png", {226, 175});
   popup->objectSprite3->setOpacity(254);
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
@@ -182,7 +183,6 @@ TEST_F(PopupTest, AnArmedAeroplaneOpensTheRepairPuzzleOnTheFirstTouchAnywhere) {
 
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
-  EXPECT_EQ(popup->getChildrenCount(), popup->getChildrenCount()) << "no second one";
   int seconds = 0;
   for (engine::Node* child : popup->getChildren()) seconds += child->getTag() == 911 ? 1 : 0;
   EXPECT_EQ(seconds, 1);
