@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ struct BadLevel {
   const char* level;
   const char* message;
 };
+
+// How the case shows in test names and failure messages.
+void PrintTo(const BadLevel& c, std::ostream* os) {
+  *os << "--level " << c.level;
+}
 
 class CliBadLevel : public CliTest, public ::testing::WithParamInterface<BadLevel> {};
 
