@@ -15,6 +15,7 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/LevelFacts.h"
 #include "game/app/SpriteHelpers.h"
+#include "game/room/DirtTools.h"
 #include "tests/game/support/GameWorld.h"
 
 // Readable failures for the layout types.
@@ -442,28 +443,10 @@ class Pictures {
   engine::Node* parent_;
 };
 
-// The working end of tool 1..6 held at the origin: the hit marker's offset from the finger.
+// The working end of tool 1..6, as the dirt layer puts its hit marker: its offset from the finger.
 engine::Vec2 tipOffset(int tool, engine::Size picture) {
-  const float w = picture.width, h = picture.height;
-  switch (tool) {
-    case 1:
-      return {50, 0.78f * h};
-    case 2:
-      return {-75, -0.72f * h};
-    case 3:
-      return {-0.56f * w, 0.82f * h};
-    case 4:
-      return {0, 0.6f * h};
-    case 5:
-      return {-22, -0.7f * h};
-    default:
-      return {0, 0.5f * h};
-  }
+  return dirttools::toolTipPoint(tool, {0, 0}, picture);
 }
-
-const char* const kToolPictures[] = {
-    "",          "WebBrush.png",  "FloorMop.png", "PanelTool3.png", "PanelTool4.png",
-    "Broom.png", "SpongeTool.png"};
 
 // What a room's pieces are checked against on one screen shape.
 struct Stage {
@@ -479,7 +462,8 @@ Stage stageFor(Pictures& pictures, float diffX) {
   Stage stage;
   stage.diffX = diffX;
   stage.screen = visibleArea(diffX);
-  for (int tool = 1; tool <= 6; ++tool) stage.tools[tool] = pictures.sizeOf(kToolPictures[tool]);
+  for (int tool = 1; tool <= 6; ++tool)
+    stage.tools[tool] = pictures.sizeOf(dirttools::toolLook(tool).picture);
   stage.marker = pictures.boxOf("BurnSprite.png", {0, 0}, 2.0f).size;
   stage.binBody = pictures.sizeOf("dustbeen.png");
   stage.binLid = pictures.sizeOf("dustbeenUp.png");
