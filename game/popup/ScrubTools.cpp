@@ -18,6 +18,18 @@ constexpr ScrubTool kBigScraper{{-55, -76}, 2.0f, "suiSfx.mp3", 0.1f, ToolExtra:
 constexpr ScrubTool kBigSpray{{-5, 110}, 2.0f, "spray.mp3", 0.25f, ToolExtra::None};
 // Code 80: the welding torch, silent but for the machine's own loop.
 constexpr ScrubTool kTorch{{-186, 188}, 1.0f, nullptr, 0.0f, ToolExtra::TorchLimit};
+// Codes 81 and 82: the brush, the soapy brush; then the toilet's scrubber, the bath's sponge.
+constexpr ScrubTool kSceneBrush{{0, -120}, 2.0f, "rub.mp3", 0.62f, ToolExtra::None};
+constexpr ScrubTool kSoapBrush{{0, 100}, 2.0f, "soaprub.mp3", 1.35f, ToolExtra::None};
+constexpr ScrubTool kToiletScrubber{{-165, -175}, 2.0f, "towel.mp3", 0.79f, ToolExtra::None};
+constexpr ScrubTool kBathSponge{{0, 60}, 2.0f, "towel.mp3", 0.79f, ToolExtra::Foam};
+// Code 83: the sponge, silent, foaming.
+constexpr ScrubTool kDishSponge{{0, 60}, 1.0f, nullptr, 0.0f, ToolExtra::Foam};
+// Code 84: the purple sponge, the shower, the sponge and the welder (the towel wipes drops).
+constexpr ScrubTool kPlaneSponge{{0, 70}, 1.5f, "soaprub.mp3", 1.35f, ToolExtra::None};
+constexpr ScrubTool kShower{{-280, 60}, 1.5f, nullptr, 0.0f, ToolExtra::None};
+constexpr ScrubTool kGrimeSponge{{0, 75}, 1.5f, "soaprub.mp3", 1.35f, ToolExtra::None};
+constexpr ScrubTool kWelder{{-186, 188}, 1.0f, nullptr, 0.0f, ToolExtra::None};
 
 }  // namespace
 
@@ -44,6 +56,24 @@ const ScrubTool* scrubTool(int code, int tool) {
       return tool == 1 ? &kBigScraper : tool == 2 ? &kBigSpray : nullptr;
     case 80:
       return tool == 1 ? &kTorch : nullptr;
+    case 81:  // tool 3 paints spots
+      return tool == 1   ? &kSceneBrush
+             : tool == 2 ? &kSoapBrush
+             : tool == 4 ? &kToiletScrubber
+                         : nullptr;
+    case 82:  // tool 3 sprays germs
+      return tool == 1   ? &kSceneBrush
+             : tool == 2 ? &kSoapBrush
+             : tool == 4 ? &kBathSponge
+                         : nullptr;
+    case 83:
+      return tool == 1 ? &kDishSponge : nullptr;
+    case 84:  // tool 3 wipes water drops
+      return tool == 1   ? &kPlaneSponge
+             : tool == 2 ? &kShower
+             : tool == 4 ? &kGrimeSponge
+             : tool == 5 ? &kWelder
+                         : nullptr;
     default:
       return nullptr;
   }
