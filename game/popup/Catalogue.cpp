@@ -59,12 +59,12 @@ bool popupPlays(int code) {
     case MiniGame::CrackAndGum:
     case MiniGame::TwoToolScrub:
     case MiniGame::Welding:
-      return true;
-    case MiniGame::None:
     case MiniGame::Toilet:
     case MiniGame::Bath:
     case MiniGame::KitchenSink:
     case MiniGame::AeroplaneWash:
+      return true;
+    case MiniGame::None:
       return false;
   }
   return false;

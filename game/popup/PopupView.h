@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "game/popup/Puzzles.h"
 #include "game/popup/Scrubbing.h"
+#include "game/popup/WaterDrops.h"
 
 namespace engine {
 class ParticleSystem;
@@ -112,6 +113,16 @@ class PopupView : public engine::Layer {
   // Touch moved on a scrubbing game: the held tool works, or the finger rubs gum.
   void workWithTool();
 
+  // --- the scenes (codes 81-84) ----------------------------------------------------------------
+  engine::Sprite* flushSprite = nullptr;          // code 81: the flush, in dirt slot 14 too
+  std::array<engine::Sprite*, 5> plateSprites{};  // code 83: [1..4] the washed plates, in order
+  engine::Sprite* basketFrontSprite = nullptr;    // code 83: the basket's front, over the plates
+  WaterDrops waterDrops;                          // code 84: the drops (dropPoints)
+
+  // Code 84: the 42 water drops, made after the scene's pictures and before the dirt texture,
+  // so that they lie beneath it.
+  void addWaterDrops();
+
  private:
   // Lifting the finger with a tool held puts the tool back on its icon.
   void releaseHeldTool();
@@ -123,6 +134,18 @@ class PopupView : public engine::Layer {
   void endToolStage(int tool);
   void rubGum();
   void endScraperStage();
+  // The tools of the scenes that do not erase, on every move: code 81's paint, code 82's germ
+  // spray, code 84's towel on the water drops.
+  void paintSpots();
+  void sprayGerms();
+  void wipeDrops();
+  // Code 81 after its last tool: the flush, then the popup closes.
+  void flush();
+  // Code 83: a washed plate goes to the basket and the next comes into the sink.
+  void plateWashed();
+  void nextPlate();
+  // Code 84 on a level cleaned before: the finished plane, nothing left to do.
+  void showFinishedPlane();
   void parkHeldTool();
   void toolBurst();
   void slideInTool(int k);

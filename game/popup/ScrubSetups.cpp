@@ -4,12 +4,17 @@
 #include "engine/core/Color.h"
 #include "engine/core/CompositeActions.h"
 #include "engine/core/IntervalActions.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/FrameAnimation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/Parking.h"
+#include "game/app/SettingsKeys.h"
 #include "game/app/SpriteHelpers.h"
+#include "game/menus/CommonClass.h"
 #include "game/popup/PopupView.h"
 
 namespace {
@@ -21,6 +26,10 @@ constexpr Vec2 kWindowCentre{512, 384};
 // Tools not offered yet wait one window width to the right of their place.
 constexpr float kWaiting = 1024;
 constexpr int kBehindTool = -1;
+// Code 83: where the plate being washed lies.
+constexpr Vec2 kPlateInSink{308, 312};
+// Code 84: the nose wheel, broken until its puzzle is solved.
+constexpr Vec2 kPlaneWheel{226, 175};
 
 Sprite* picture(PopupView* p, const std::string& file, Vec2 at, float sx = 1, float sy = 1) {
   return createSprite(p, file, at, sx, sy);
@@ -268,8 +277,162 @@ void PopupView::ScrubSetup() {
           {engine::ScaleTo::create(0.2f, 0.7f, 0.7f), engine::ScaleTo::create(0.2f, 0.6f, 0.7f)})));
       break;
     }
+    case 81: {
+      bgSprite = picture(this, "91PToiletBg.jpg", kWindowCentre, bgS, 1);
+      frameSprite = picture(this, "91PToilet.png", kWindowCentre);
+      dirtSprites[1] = picture(this, "91Pdirt1.png", kWindowCentre);
+      dirtSprites[2] = picture(this, "91Pdirt2.png", kWindowCentre);
+      dirtSprites[3] = picture(this, "91Pdirt3.png", {481, 354}, 1.1f, 1.1f);
+      dirtSprites[4] = picture(this, "91Pdirt4.png", {488, 300}, 0.75f, 0.75f);  // in the bowl
+      // Six paint spots on the bowl, unseen until painted.
+      const char* spots[] = {"91Pdirt5.png", "91Pdirt6.png", "91Pdirt7.png",
+                             "91Pdirt8.png", "91Pdirt5.png", "91Pdirt8.png"};
+      const Vec2 spotAt[] = {{375, 420}, {488, 440}, {601, 420},
+                             {375, 270}, {488, 250}, {601, 270}};
+      for (std::size_t k = 5; k <= 10; ++k) {
+        dirtSprites[k] = picture(this, spots[k - 5], spotAt[k - 5], 1.5f, k == 9 ? -1.5f : 1.5f);
+        dirtSprites[k]->setOpacity(0);
+      }
+      dirtSprites[10]->setRotation(180);
+      flushSprite = picture(this, "91flush1.png", {488, 217}, 0.98f, 1.1f);
+      flushSprite->setAnchorPoint({0.5f, 0.1f});
+      flushSprite->setOpacity(0);
+      flushSprite->runAction(engine::RepeatForever::create(
+          engine::Animate::create({"91flush1.png", "91flush2.png", "91flush3.png"}, 0.15f)));
+      dirtSprites[14] = flushSprite;
+      dirtLayers = 1;
+      DirtSetup();
+      scrub.bake(nullptr, {dirtSprites[1]});
+      dirtSprites[1]->setVisible(false);
+      icon(this, 1, "91Ptool1.png", {850, 550});
+      icon(this, 2, "91Ptool2.png", {kWaiting + 850, 550});
+      icon(this, 3, "91Ptool4.png", {kWaiting + 850, 550});
+      icon(this, 4, "91Ptool3.png", {kWaiting + 900, 550})->setRotation(-45);
+      held(this, 1, "91Ptool1.png", {0.5f, 1});
+      Sprite* soapBrush = held(this, 2, "91Ptool2.png", {0.5f, 0});
+      toolParticle = carried(soapBrush, "bubblesSoap.plist", centreOf(soapBrush));
+      held(this, 3, "91Ptool4.png", {0.5f, 0})->setRotation(30);
+      held(this, 4, "91Ptool3.png", {1, 0.5f})->setRotation(-45);
+      break;
+    }
+    case 82: {
+      bgSprite = picture(this, "92PBathBg.jpg", kWindowCentre, bgS, 1);
+      frameSprite = picture(this, "92PBath.png", kWindowCentre);
+      for (std::size_t k = 1; k <= 3; ++k)
+        dirtSprites[k] = picture(this, "92Pdirt" + std::to_string(k) + ".png", kWindowCentre);
+      dirtSprites[4] = picture(this, "91Pdirt4.png", kParkedPosition);
+      // Five germs in the bath, sprayed first.
+      const Vec2 germAt[] = {{250, 400}, {400, 470}, {540, 380}, {690, 460}, {820, 370}};
+      for (std::size_t k = 5; k <= 9; ++k)
+        dirtSprites[k] = picture(this, "92germs" + std::to_string(k - 4) + ".png", germAt[k - 5]);
+      dirtLayers = 1;
+      DirtSetup();  // the stage-1 points are loaded now; the germ stage uses none
+      icon(this, 3, "92Ptool3.png", {960, 140});
+      icon(this, 1, "91Ptool1.png", {kWaiting + 900, 130});
+      icon(this, 2, "91Ptool2.png", {kWaiting + 950, 130});
+      icon(this, 4, "SpongeTool.png", {kWaiting + 950, 130});
+      held(this, 1, "91Ptool1.png", {0.5f, 1});
+      Sprite* soapBrush = held(this, 2, "91Ptool2.png", {0.5f, 0});
+      toolParticle = carried(soapBrush, "bubblesSoap.plist", centreOf(soapBrush));
+      Sprite* sprayer = held(this, 3, "92Ptool3.png", {0.5f, 0});
+      effectParticle = carried(sprayer, "Spray_Particle.plist", {15, 190});
+      colour(effectParticle, 0.376f, 0.725f, 0.925f);
+      effectParticle->setRotation(30);
+      effectParticle->setDuration(0.4f);
+      effectParticle->setLife(0.3f);
+      effectParticle->stopSystem();
+      Sprite* sponge = held(this, 4, "SpongeTool.png", {0.5f, 0});
+      toolSprites[5] = createSprite(sponge, "SpongeTool1.png", centreOf(sponge));
+      toolSprites[5]->setOpacity(0);
+      break;
+    }
+    case 83: {
+      bgSprite = picture(this, "93KitchenBg.jpg", kWindowCentre, bgS, 1);
+      frameSprite = picture(this, "93KitchenSink.png", kWindowCentre);
+      objectSprite = picture(this, "93KitchenTap.png", kWindowCentre);
+      objectSprite2 = picture(this, "93KitchenBasket.png", kWindowCentre);
+      const Vec2 inBasket[] = {{843, 297}, {763, 297}, {734, 288}, {869, 288}};
+      for (std::size_t k = 1; k <= 4; ++k) {
+        plateSprites[k] = picture(this, "93KitchenPlate.png", inBasket[k - 1]);
+        plateSprites[k]->setOpacity(0);
+      }
+      basketFrontSprite = picture(this, "93KitchenBasket1.png", kWindowCentre);
+      // The stack of dirty plates, the top one (gum 2) last.
+      gumSprites[4] = picture(this, "93KitchenPlateSmall.png", {522, 248});
+      gumSprites[3] = picture(this, "93KitchenPlateSmall.png", {522, 258});
+      gumSprites[2] = picture(this, "93KitchenPlateSmall.png", {522, 268});
+      dirtSprites[0] = picture(this, "93KitchenPlate.png", kPlateInSink);
+      dirtSprites[1] = picture(this, "93KitchenDirt.png", kPlateInSink);
+      dirtLayers = 1;
+      DirtSetup();
+      scrub.bake(nullptr, {dirtSprites[1]});
+      dirtSprites[1]->setVisible(false);
+      icon(this, 1, "SpongeTool.png", {552, 446});
+      toolIcons[2] = picture(this, "91Ptool2.png", kParkedPosition);
+      Sprite* sponge = held(this, 1, "SpongeTool.png", {0.5f, 0});
+      toolSprites[5] = createSprite(sponge, "SpongeTool1.png", centreOf(sponge));
+      toolSprites[5]->setOpacity(0);
+      break;
+    }
+    case 84: {
+      overlay = CommonClass::create();
+      addChild(overlay, CommonClass::kZOrder, CommonClass::kTag);
+      sceneBgSprite = picture(this, "5Bg.jpg", kWindowCentre, bgS, 1);
+      frameSprite = picture(this, "5BgItem1.png", kWindowCentre);
+      objectSprite = picture(this, "5BgItem2.png", kWindowCentre);
+      objectSprite2 = picture(this, "5BgItem3.png", kPlaneWheel);  // the repaired part
+      objectSprite2->setOpacity(0);
+      const char* dirt[] = {"5BgItem11.png", "5BgItem12.png", "5BgItem10.png", "5BgItem5.png",
+                            "5BgItem6.png",  "5BgItem7.png",  "5BgItem8.png",  "5BgItem9.png"};
+      const std::size_t slot[] = {2, 3, 1, 4, 5, 6, 7, 8};
+      for (std::size_t i = 0; i < 8; ++i)
+        dirtSprites[slot[i]] = picture(this, dirt[i], kWindowCentre);
+      addWaterDrops();
+      dirtLayers = 1;
+      DirtSetup();
+      scrub.bake(nullptr,
+                 {frameSprite, objectSprite, dirtSprites[2], dirtSprites[3], dirtSprites[4],
+                  dirtSprites[5], dirtSprites[6], dirtSprites[7], dirtSprites[8]});
+      objectSprite3 = picture(this, "5BgItem4.png", kPlaneWheel);  // the broken part
+      icon(this, 1, "SpongeToolPurple.png", {880, 604});
+      toolIcons[2] = picture(this, "AirPlaneShower.png", {kWaiting + 880, 604});
+      toolIcons[2]->setAnchorPoint({0.12f, 0.92f});
+      toolIcons[3] = picture(this, "PanelTool4.png", {kWaiting + 880, 604});
+      toolIcons[4] = picture(this, "SpongeTool.png", {kWaiting + 880, 604});
+      const Vec2 torchGrip{0.12f, 0.82f};
+      toolIcons[5] = picture(this, "80PTool1.png", {kWaiting + 950, 500});
+      toolIcons[5]->setAnchorPoint(torchGrip);
+      Sprite* purple = held(this, 1, "SpongeToolPurple.png", {0.5f, 0});
+      toolParticle = carried(purple, "bubblesSoap.plist", centreOf(purple));
+      Sprite* shower = held(this, 2, "AirPlaneShower.png", {0.12f, 0.92f});
+      waterParticle = carried(shower, "waterPipe.plist", {45, 1210});
+      waterParticle->setRotation(-125);
+      held(this, 3, "PanelTool4.png", {0.5f, 0});
+      held(this, 4, "SpongeTool.png", {0.5f, 0});
+      Sprite* welder = held(this, 5, "80PTool1.png", torchGrip);
+      toolSprites[6] = createSprite(welder, "BusWelding3.png", {18, 1070}, kBehindTool);
+      toolSprites[6]->setAnchorPoint({1, 0.5f});
+      toolSprites[6]->setRotation(8);
+      toolSprites[6]->runAction(engine::RepeatForever::create(engine::Sequence::create(
+          {engine::ScaleTo::create(0.2f, 0.7f, 0.7f), engine::ScaleTo::create(0.2f, 0.6f, 0.7f)})));
+      if (engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false))
+        showFinishedPlane();
+      break;
+    }
     default:
       break;
   }
   progressCount = 0;
+}
+
+void PopupView::addWaterDrops() {
+  waterDrops.addWaterDrops(this);
+}
+
+void PopupView::showFinishedPlane() {
+  for (std::size_t k = 1; k <= 8; ++k) dirtSprites[k]->setScale(0);
+  objectSprite2->setOpacity(255);
+  scrub.dirtTexture->clear({0, 0, 0, 0});
+  objectSprite3->setOpacity(0);
+  toolIcons[1]->setPosition(kWaiting + 880, 604);
 }

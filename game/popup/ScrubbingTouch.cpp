@@ -110,7 +110,13 @@ void PopupView::workWithTool() {
   if (tool == nullptr) return;
   tool->setPosition(touchPos);
   const ScrubTool* rule = scrubTool(code, selectedTool);
-  if (rule == nullptr) return;  // the tools that do not erase follow their own stage rules
+  if (rule == nullptr) {
+    // The tools that do not erase follow their own stage rules.
+    if (code == 81) paintSpots();
+    if (code == 82) sprayGerms();
+    if (code == 84) wipeDrops();
+    return;
+  }
   if (rule->extra == ToolExtra::TorchLimit && tool->getPositionX() < kTorchLeftmost)
     tool->setPosition(kTorchLeftmost, touchPos.y);
   masking(static_cast<int>(rule->offset.x), static_cast<int>(rule->offset.y), rule->stampScale);
