@@ -21,12 +21,11 @@ void checkStartScreen(const StartScreen& start) {
         throw CommandLineError(option + ": expected a level from 1 to " +
                                std::to_string(levels::kCount) + ", got " +
                                std::to_string(start.number));
-      if (levels::playDestination(start.number) == Destination::PopupScene)
-        // Once that scene exists, the route below sets SelectedPuzzel to the wash's code as well,
-        // as the choice on the sub-level screen does.
+      if (levels::playDestination(start.number) == Destination::PopupScene &&
+          !popupPlays(levels::kAeroplaneWashCode))
         throw CommandLineError(option + " " + std::to_string(start.number) +
                                ": the aeroplane wash runs as a mini-game scene of its own, which "
-                               "is not built yet");
+                               "this build does not run");
       return;
     case StartScreen::Kind::Popup:
       if (!popupPlays(start.number))
@@ -43,8 +42,10 @@ void openAfterSplash(const StartScreen& start) {
   switch (start.kind) {
     case StartScreen::Kind::Level:
       // As a tap on the level's place would, or its choice on the sub-level screen for the two
-      // double places: straight to the level, through the loading screen.
+      // double places: straight to the level, through the loading screen (level 5: the aeroplane
+      // wash, with its code in SelectedPuzzel).
       setSplashHandOver([level = start.number] {
+        if (level == levels::kAeroplaneLevel) SelectedPuzzel = levels::kAeroplaneWashCode;
         ViewNo = level;
         NextScene(levels::playDestination(level));
       });

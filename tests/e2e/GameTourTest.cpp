@@ -99,6 +99,19 @@ TEST_F(CliTest, LevelOpensStraightAfterTheSplash) {
   }
 }
 
+// Level 5 is the aeroplane wash: as its choice on the sub-level screen, the wash's code and the
+// mini-game scene.
+TEST_F(CliTest, LevelFiveOpensTheAeroplaneWashAfterTheSplash) {
+  writeFile(dir / "start.txt", "wait 1.5\ndump start.json\n");
+  const auto r = tidyburg({"--headless", "--level", "5", "--script", "start.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json start = json::parse(e2e::readFile(dir / "start.json"));
+  EXPECT_EQ(start["globals"]["ViewNo"], 5);
+  EXPECT_EQ(start["globals"]["SelectedPuzzel"], 84);
+  EXPECT_EQ(start["globals"]["NextNo"], 3);
+  EXPECT_EQ(start["scene"]["children"][0]["class"], "Loading");
+}
+
 struct BadLevel {
   const char* name;
   const char* level;
@@ -124,10 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLevel{"Zero", "0", "--level: expected a level from 1 to 28, got 0"},
         BadLevel{"PastTheLast", "29", "--level: expected a level from 1 to 28, got 29"},
-        BadLevel{"NotANumber", "two", "--level: expected a whole number, got \"two\""},
-        BadLevel{"TheAeroplaneWash", "5",
-                 "--level 5: the aeroplane wash runs as a mini-game scene of its own, which is not "
-                 "built yet"}),
+        BadLevel{"NotANumber", "two", "--level: expected a whole number, got \"two\""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
