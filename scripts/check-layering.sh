@@ -6,6 +6,8 @@
 #     game/host includes;
 #   - nothing in game/app includes a screen (game/menus, game/room, game/popup);
 #   - nothing under engine/ includes a game, desktop or example header, nor examples/ a game one;
+#   - the built-in player (player/) reads the screen through the engine only: no game, desktop
+#     or example header;
 #   - no engine header outside engine/render/cairo/ includes cairo or SDL, and the cairo backend's
 #     headers are included only by engine/render and by the engine's tests and benchmarks;
 #   - with a build folder: no game source is compiled with cairo's or SDL's include folders on its
@@ -20,9 +22,9 @@ build_dir=${1:-}
 # Tracked and new (not ignored) sources, as they are in the working tree.
 sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard -- engine game desktop examples tests bench tools
+    git ls-files --cached --others --exclude-standard -- engine game desktop examples player tests bench tools
   else
-    find engine game desktop examples tests bench tools -type f
+    find engine game desktop examples player tests bench tools -type f
   fi | grep -E '\.(h|hpp|cpp|cc)$' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done
 }
 
@@ -56,6 +58,8 @@ breaches=$(
         if (path ~ /\.h$/ && path !~ /^engine\/render\/cairo\// && (cairo || sdl))
           print where "a public engine header includes " header
       }
+      if (path ~ /^player\// && header ~ /^(game|desktop|examples)\//)
+        print where "the player includes " header
       if (path ~ /^examples\// && header ~ /^game\//)
         print where "the engine example includes the game (" header ")"
       if (header ~ /^engine\/render\/cairo\// && path !~ /^(engine\/render|tests\/engine|bench)\//)
