@@ -134,16 +134,12 @@ void Director::deliver(const QueuedInput& in) {
       touch_.location = in.point;
       break;
     case TouchPhase::Ended:
-      if (!touchDown_) return;
-      touchDown_ = false;
-      touch_.previousLocation = touch_.location;
-      touch_.location = in.point;
-      break;
     case TouchPhase::Cancelled:
-      // A host cancels without a point of its own (focus lost): the touch ends where it was last.
       if (!touchDown_) return;
       touchDown_ = false;
       touch_.previousLocation = touch_.location;
+      // A host cancels without a point of its own (focus lost): the touch ends where it was last.
+      if (in.phase == TouchPhase::Ended) touch_.location = in.point;
       break;
   }
   dispatcher_.dispatchTouch(scene, in.phase, touch_);
