@@ -66,7 +66,13 @@ nlohmann::json dumpNode(const engine::Node& node) {
       {"globalZ", number(node.getGlobalZOrder())},
       {"w", number(node.getContentSize().width)},
       {"h", number(node.getContentSize().height)},
+      {"ax", number(node.getAnchorPoint().x)},
+      {"ay", number(node.getAnchorPoint().y)},
   };
+  // The box hit tests see: the content rectangle in the parent's space, axis-aligned.
+  const engine::Rect box = node.getBoundingBox();
+  out["box"] = nlohmann::json::array(
+      {number(box.getMinX()), number(box.getMinY()), number(box.getMaxX()), number(box.getMaxY())});
   if (const std::string* text = node.labelText()) out["text"] = *text;
   nlohmann::json children = nlohmann::json::array();
   for (const engine::Node* child : node.getChildren()) children.push_back(dumpNode(*child));

@@ -113,7 +113,7 @@ TEST_F(CliTest, DumpHasTheFourPartsAndTheRunningScene) {
   EXPECT_TRUE(d["store"].is_object());
   EXPECT_EQ(d["scene"]["class"], "Scene");
   for (const char* key : {"class", "picture", "tag", "x", "y", "sx", "sy", "rotation", "opacity",
-                          "visible", "z", "globalZ", "w", "h", "children"})
+                          "visible", "z", "globalZ", "w", "h", "ax", "ay", "box", "children"})
     EXPECT_TRUE(d["scene"].contains(key)) << key;
 }
 

@@ -42,10 +42,13 @@ TEST(StateDump, NodeHasEveryFieldAndChildrenInDrawOrder) {
   root->setTag(7);
   root->setGlobalZOrder(100);
   root->setContentSize({10, 20});
+  root->setAnchorPoint({0.25f, 0.5f});
   auto* late = engine::make<TextNode>();
   auto* early = engine::make<engine::Node>();
   root->addChild(late, 5);
   root->addChild(early, -1, 3);
+  early->setPosition(5, 5);
+  early->setContentSize({4, 2});
 
   const json d = desktop::dumpNode(*root);
   EXPECT_EQ(d["class"], "Node");
@@ -62,6 +65,15 @@ TEST(StateDump, NodeHasEveryFieldAndChildrenInDrawOrder) {
   EXPECT_EQ(d["globalZ"], 100.0);
   EXPECT_EQ(d["w"], 10.0);
   EXPECT_EQ(d["h"], 20.0);
+  EXPECT_EQ(d["ax"], 0.25);
+  EXPECT_EQ(d["ay"], 0.5);
+  // As hit tests see it: the turned and scaled content rectangle, axis-aligned in the parent.
+  const engine::Rect box = root->getBoundingBox();
+  ASSERT_EQ(d["box"].size(), 4u);
+  EXPECT_FLOAT_EQ(d["box"][0].get<float>(), box.getMinX());
+  EXPECT_FLOAT_EQ(d["box"][1].get<float>(), box.getMinY());
+  EXPECT_FLOAT_EQ(d["box"][2].get<float>(), box.getMaxX());
+  EXPECT_FLOAT_EQ(d["box"][3].get<float>(), box.getMaxY());
   EXPECT_FALSE(d.contains("text"));  // only nodes with text carry it
   ASSERT_EQ(d["children"].size(), 2u);
   EXPECT_EQ(d["children"][0]["tag"], 3);
@@ -70,6 +82,8 @@ TEST(StateDump, NodeHasEveryFieldAndChildrenInDrawOrder) {
   EXPECT_EQ(d["children"][1]["picture"], "pic.png");
   EXPECT_EQ(d["children"][1]["text"], "hello");
   EXPECT_TRUE(d["children"][1]["children"].empty());
+  EXPECT_EQ(d["children"][0]["box"], (json{5.0, 5.0, 9.0, 7.0}));
+  EXPECT_EQ(d["children"][1]["box"], (json{0.0, 0.0, 0.0, 0.0}));  // no size: its own point
   engine::ReleasePool::instance().drain();
 }
 
