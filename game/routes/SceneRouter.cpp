@@ -12,6 +12,7 @@
 #include "game/menus/LevelScreen2.h"
 #include "game/menus/LevelScreenScroll2.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/PopupView2.h"
 #include "game/room/RoomView.h"
 
 namespace {
@@ -43,7 +44,9 @@ void NextScene1() {
       destination = RoomView::createScene();
       break;
     case Destination::PopupScene:
-      destination = PopupView::createScene();
+      // The repaired wheel's puzzle is the second popup's; run on its own, that popup alone.
+      destination = SelectedPuzzel == PopupView2::kPuzzleCode ? PopupView2::createScene()
+                                                              : PopupView::createScene();
       break;
     case Destination::SubLevels:
       destination = LevelScreen2::createScene();
