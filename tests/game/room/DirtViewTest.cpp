@@ -237,7 +237,7 @@ TEST_F(DirtLayerTest, Level1DirtPhasePlaysByTouchesFromTheFirstTrashToTheRoomsFi
 
   waitForBin(dirt);
   EXPECT_EQ(dirt->binBody->getPositionX(), 954.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(ring->getOpacity(), 150);
+  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
 
   dropInBin(dirt, dirt->trash.front());
   ASSERT_TRUE(stepUntil([dirt] { return dirt->trash.size() == 13u; }, 1.0));
@@ -257,7 +257,8 @@ TEST_F(DirtLayerTest, Level1DirtPhasePlaysByTouchesFromTheFirstTrashToTheRoomsFi
   const int order[] = {kWebBrush, kMop, kSpray, kWiper, kBroom, kSponge};
   for (int tool : order) {
     SCOPED_TRACE(testing::Message() << "tool " << tool);
-    EXPECT_EQ(room->items[3]->getOpacity(), 255) << "a room task armed before the dirt is gone";
+    EXPECT_EQ(int{room->items[3]->getOpacity()}, 255)
+        << "a room task armed before the dirt is gone";
     cleanAllWith(dirt, tool);
     if (HasFatalFailure()) return;
     // The finished tool leaves the panel for good.
@@ -269,17 +270,17 @@ TEST_F(DirtLayerTest, Level1DirtPhasePlaysByTouchesFromTheFirstTrashToTheRoomsFi
   EXPECT_FALSE(dirt->toolScheduled);
   // Everything is gone: the wiped wall dust takes its water marks with it.
   for (int tool : {kWebBrush, kMop, kWiper, kBroom, kSponge})
-    for (const Sprite* piece : kindOf(dirt, tool)) EXPECT_EQ(piece->getOpacity(), 0);
-  for (const Sprite* water : dirt->waterMarks) EXPECT_EQ(water->getOpacity(), 0);
+    for (const Sprite* piece : kindOf(dirt, tool)) EXPECT_EQ(int{piece->getOpacity()}, 0);
+  for (const Sprite* water : dirt->waterMarks) EXPECT_EQ(int{water->getOpacity()}, 0);
   // Swept and sponged a great deal, the broom and the sponge look fully dirty: their looks
   // saturate instead of wrapping round to clean.
-  EXPECT_EQ(dirt->toolOverlays[kBroom]->getOpacity(), 255);
-  EXPECT_EQ(dirt->toolOverlays[kSponge]->getOpacity(), 255);
-  EXPECT_EQ(dirt->toolOverlays[kMop]->getOpacity(), 255);
-  EXPECT_EQ(dirt->toolOverlays[kWiper]->getOpacity(), 255);
+  EXPECT_EQ(int{dirt->toolOverlays[kBroom]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->toolOverlays[kSponge]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->toolOverlays[kMop]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->toolOverlays[kWiper]->getOpacity()}, 255);
 
   // The room took over: its first task is armed and the hand points at it.
-  EXPECT_EQ(room->items[3]->getOpacity(), 254);
+  EXPECT_EQ(int{room->items[3]->getOpacity()}, 254);
   EXPECT_TRUE(room->handIcon->isVisible());
   EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 1.0f);
 }
@@ -318,7 +319,7 @@ TEST_P(DirtToolOrderTest, ToolsComeInOnlyForTheKindsTheLevelHas) {
         << "tool " << skipped;
   }
   // 28 pieces of floor dirt: far more sweeping than it takes the broom to look fully dirty.
-  EXPECT_EQ(dirt->toolOverlays[kBroom]->getOpacity(), 255);
+  EXPECT_EQ(int{dirt->toolOverlays[kBroom]->getOpacity()}, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DirtToolOrderTest,
@@ -352,7 +353,7 @@ TEST_P(DirtEdgeDropTest, TrashCountsAsInTheBinOnceTheirBoxesMeet) {
   harness().touchMove(dirt, finger);
   EXPECT_EQ(dirt->heldTrash == nullptr, GetParam().dropped);
   EXPECT_EQ(plays("dustbinDrop.mp3"), GetParam().dropped ? 1 : 0);
-  EXPECT_EQ(piece->getOpacity(), GetParam().dropped ? 254 : 255);
+  EXPECT_EQ(int{piece->getOpacity()}, GetParam().dropped ? 254 : 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DirtEdgeDropTest,
@@ -368,7 +369,7 @@ TEST_F(DirtLayerTest, TrashReleasedAwayFromTheBinGoesBackAndPulses) {
   ASSERT_EQ(dirt->heldTrash, piece);
   EXPECT_TRUE(dirt->lidArrow->isVisible());
   EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 0.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(ring->getOpacity(), 0);
+  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 0);
 
   harness().touchMove(dirt, {500, 500});
   EXPECT_EQ(piece->getPosition(), Vec2(500, 580));
@@ -376,11 +377,11 @@ TEST_F(DirtLayerTest, TrashReleasedAwayFromTheBinGoesBackAndPulses) {
 
   EXPECT_EQ(dirt->heldTrash, nullptr);
   EXPECT_EQ(piece->getPosition(), start);
-  EXPECT_EQ(piece->getOpacity(), 255);
+  EXPECT_EQ(int{piece->getOpacity()}, 255);
   EXPECT_EQ(plays("putback.mp3"), 1);
   EXPECT_FALSE(dirt->lidArrow->isVisible());
   EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 1.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(ring->getOpacity(), 150);
+  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
   harness().advance(0.5);
   EXPECT_NEAR(piece->getScale(), 0.9f, 1e-4f);  // pulsing again
   harness().advance(0.5);
@@ -425,6 +426,7 @@ TEST_F(DirtLayerTest, AfterADropTouchesWaitAndTheNextPieceKeepsItsOwnRing) {
   Sprite* first = dirt->trash[0];
   Sprite* second = dirt->trash[1];
   Sprite* secondRing = dirt->trashRings[1];
+  const auto keepRing = secondRing->shared_from_this();  // the layer lets it go at the drop
   dropInBin(dirt, first);
   EXPECT_FALSE(dirt->touchListener->isEnabled());
   expectRingsOnTheirPieces(dirt);  // while the first piece falls
@@ -539,7 +541,7 @@ TEST_F(DirtLayerTest, TheMopCannotBeTakenUntilItHasDippedIntoItsBucket) {
 
   harness().tap(dirt, home);  // in its place, still dipping
   EXPECT_EQ(dirt->heldTool, DirtView::kNoTool);
-  EXPECT_EQ(mop->getOpacity(), 254);
+  EXPECT_EQ(int{mop->getOpacity()}, 254);
   EXPECT_EQ(plays("pickup.mp3"), pickups);
 
   ASSERT_TRUE(stepUntil([&] { return mop->getOpacity() == 255; }, 3.0));
@@ -577,7 +579,7 @@ TEST_F(DirtLayerTest, ArrowsMarkOnlyThePiecesStillToClean) {
   harness().touchUp(dirt, {600, 400});
   for (Sprite* arrow : dirt->arrows) EXPECT_TRUE(arrowParked(arrow));
   EXPECT_TRUE(isParked(dirt->toolTip));
-  EXPECT_EQ(webs[0]->getOpacity(), half);
+  EXPECT_EQ(int{webs[0]->getOpacity()}, half);
 
   // The partly faded cobweb is still to clean: it gets its arrow back.
   pickUp(dirt, kWebBrush);
@@ -650,7 +652,7 @@ TEST_F(DirtLayerTest, ACancelledTouchPutsTheToolBackAndStopsItsSound) {
   EXPECT_EQ(dirt->tools[kWebBrush]->getPosition(), dirt->toolHomes[kWebBrush]);
   const int faded = dirt->cobwebs[0]->getOpacity();
   harness().advance(0.5);
-  EXPECT_EQ(dirt->cobwebs[0]->getOpacity(), faded) << "the tick goes on without the tool";
+  EXPECT_EQ(int{dirt->cobwebs[0]->getOpacity()}, faded) << "the tick goes on without the tool";
 }
 
 TEST_F(DirtLayerTest, ACancelledTouchReturnsTheHeldTrash) {
