@@ -11,3 +11,12 @@ tidyburg_test(game_popup_scene_games_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SceneGamesTest.cpp
   LIBS game game_test_support)
+
+# The levels of the scene games, played from the splash by the built-in player.
+if(TARGET player)
+  tidyburg_test(game_popup_scene_levels_test
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/SceneLevelsTest.cpp
+      ${TIDYBURG_ROOT}/tests/player/PlayerWorld.cpp
+    LIBS player game game_test_support)
+endif()
