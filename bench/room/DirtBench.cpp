@@ -1,8 +1,9 @@
 // The room with the most dirt (level 8) during its tools stage: the broom held over the room, an
 // arrow bouncing over each of its 34 pieces of floor dirt, the broom's dust particles running.
 // Each frame is the engine's update (actions, timers, particles) and the frame drawn, measured as
-// the median and the worst frame against one full-surface composite of a 1024 x 768 picture in
-// raw cairo at the same surface size, in the same run, so that the ratios do not depend on the
+// the median and the worst steady frame, and the one frame in which the canvas makes its copies of
+// the pictures that stay as they were, against one full-surface composite of a 1024 x 768 picture
+// in raw cairo at the same surface size, in the same run, so that the ratios do not depend on the
 // machine.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -209,6 +210,13 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
 
   engine::CanvasRenderer renderer(width, height);
   renderer.renderFrame(*scene);
+  // The frame after the first one makes the canvas's copies of the pictures that stayed as they
+  // were; it is timed on its own, and the frames measured below are the stage's steady ones.
+  const auto settleBegin = std::chrono::steady_clock::now();
+  director.mainLoop(kDt);
+  renderer.renderFrame(*scene);
+  const double settle =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - settleBegin).count();
   std::vector<double> frames;
   for (auto _ : state) {
     if (!dirt->broomParticle->isActive()) dirt->broomParticle->resetSystem();
@@ -230,6 +238,8 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
   state.counters["composite_ms"] = composite * 1e3;
   state.counters["p50_ratio"] = p50 / composite;
   state.counters["worst_ratio"] = worst / composite;
+  state.counters["settle_ms"] = settle * 1e3;
+  state.counters["settle_ratio"] = settle / composite;
   director.reset();
   engine::ReleasePool::instance().drain();
   resetGlobalsForTesting();
