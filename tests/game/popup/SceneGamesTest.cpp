@@ -666,6 +666,24 @@ TEST_F(SceneGame, AeroplaneOnACleanedLevelShowsTheFinishedPlane) {
   EXPECT_EQ(p->overlay->homeButton()->getScale(), 0);
 }
 
+// The overlay's replay of level 5 comes back to the wash, dirty again.
+TEST_F(SceneGame, AeroplaneReplayReturnsToTheWash) {
+  ViewNo = 5;
+  engine::Platform::instance().settings().setBool(levelCleanKey(5), true);
+  PopupView* p = open(84);
+  harness().tap(p->overlay, centre(p->overlay->replayButton()));
+  EXPECT_FALSE(levelCleaned(5));
+  harness().advance(1.1);
+  EXPECT_EQ(NextNo, 3);
+  harness().advance(4.1);  // the loading screen
+  ASSERT_EQ(screenShown(), "PopupView");
+  PopupView* again = static_cast<PopupView*>(harness().scene()->childAt(0));
+  EXPECT_EQ(again->code, 84);
+  EXPECT_EQ(again->objectSprite2->getOpacity(), 0) << "the wheel is broken again";
+  EXPECT_EQ(again->dirtSprites[1]->getScale(), 1);
+  EXPECT_GT(again->scrub.dirtTexture->pixel(500, 400).a, 0) << "and the plane dirty";
+}
+
 // --- lifting and cancelling ----------------------------------------------------------------------
 
 struct CancelCase {
