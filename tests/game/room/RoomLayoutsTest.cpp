@@ -106,10 +106,9 @@ std::vector<LevelRow> levelTable() {
                       {14, png("78Pcrack1")},
                       {15, "6Bg.jpg"}},
                      {{9, 78}, {15, 52}}));
-  rows.push_back(
-      {7,
-       {{1, png("7BgItem1")}, {2, png("7BgItem2")}, {3, png("7BgItem31")}, {4, png("7BgItem41")}},
-       {{2, 50}, {3, 53}, {4, 80}}});
+  rows.push_back(row(
+      7, {{1, png("7BgItem1")}, {2, png("7BgItem2")}, {3, png("7BgItem31")}, {4, png("7BgItem41")}},
+      {{2, 50}, {3, 53}, {4, 80}}));
   rows.push_back(row(8,
                      {{1, png("8BgItem1")},
                       {2, png("8BgItem1")},
@@ -154,10 +153,10 @@ std::vector<LevelRow> levelTable() {
                      with({{0, png("14Bg1")}, {8, png("14BgItem41")}, {9, png("14BgItem8")}},
                           run(1, 7, "14BgItem", 1)),
                      {{9, 6}}));
-  rows.push_back(
-      {15,
-       {{1, png("15BgItem1")}, {2, png("15BgItem2")}, {3, png("15BgItem3")}, {4, png("15BgItem5")}},
-       {{2, 7}, {3, 50}, {4, 54}}});
+  rows.push_back(row(
+      15,
+      {{1, png("15BgItem1")}, {2, png("15BgItem2")}, {3, png("15BgItem3")}, {4, png("15BgItem5")}},
+      {{2, 7}, {3, 50}, {4, 54}}));
   rows.push_back(row(16, run(1, 8, "16BgItem", 1), {{8, 74}, {2, 75}, {7, 8}, {4, tap}, {5, tap}}));
   rows.back().items[2] = png("16BgItem21");
   rows.push_back(row(17,
@@ -295,7 +294,9 @@ TEST_P(RoomTable, PicturesTagsAndTasksFollowTheLevelTable) {
   for (int k = 0; k < RoomView::kItemCount; ++k) {
     if (item(k) == nullptr) continue;
     const bool isTask = std::count(taskItems.begin(), taskItems.end(), k) != 0;
-    if (!isTask) EXPECT_EQ(item(k)->getTag(), -1) << "item " << k;
+    if (!isTask) {
+      EXPECT_EQ(item(k)->getTag(), -1) << "item " << k;
+    }
   }
 
   // The room's own children: the dirt layer under its tag, the hand parked above everything.
@@ -734,7 +735,9 @@ TEST_P(RoomOnScreen, EveryItemRingAndHandPointLiesOnTheVisibleScreen) {
   }
   for (int k = 0; k < RoomView::kRingCount; ++k) {
     const engine::Sprite* ring = r->roundHints[static_cast<std::size_t>(k)];
-    if (ring != nullptr) EXPECT_TRUE(screen.containsPoint(ring->getPosition())) << "ring " << k;
+    if (ring != nullptr) {
+      EXPECT_TRUE(screen.containsPoint(ring->getPosition())) << "ring " << k;
+    }
   }
   for (std::size_t i = 0; i < r->taskTargets.size(); ++i) {
     const engine::Vec2 p = r->taskTargets[i];
