@@ -29,7 +29,8 @@ sources() {
 }
 
 breaches=$(
-  sources | tr '\n' '\0' | xargs -0 -r grep -nHE '^[[:space:]]*#[[:space:]]*include' | awk '
+  # (grep finds no include in some batch of files: not a failure.)
+  { sources | tr '\n' '\0' | xargs -0 -r grep -nHE '^[[:space:]]*#[[:space:]]*include' || true; } | awk '
     {
       # path:line:text
       path = $0; sub(/:.*/, "", path)
@@ -73,7 +74,7 @@ if [ -n "$build_dir" ]; then
     breaches+=$'\n'"$commands: missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS)"
   else
     # One "command" line per source in CMake's compile database.
-    from_build=$(grep -E "\"command\": .* -c $root/game/[^ ]+\"" "$commands" | awk -v root="$root/" '
+    from_build=$({ grep -E "\"command\": .* -c $root/game/[^ ]+\"" "$commands" || true; } | awk -v root="$root/" '
       {
         file = $0; sub(/.* -c /, "", file); sub(/",?$/, "", file); sub(root, "", file)
         n = split($0, words, " ")
