@@ -54,6 +54,40 @@ std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
   return std::pair{*w, *h};
 }
 
+std::optional<std::vector<int>> parseLevelList(std::string_view text) {
+  std::vector<int> levels;
+  auto level = [](std::string_view word) -> std::optional<int> {
+    const auto n = parseWhole<int>(word);
+    if (!n || *n < 1 || *n > kLevelCount) return std::nullopt;
+    return n;
+  };
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    const std::size_t dash = item.find('-');
+    const auto first = level(item.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : level(item.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    for (int n = *first; n <= *last; ++n) levels.push_back(n);
+    if (comma == std::string_view::npos) return levels;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+namespace {
+
+std::vector<int> everyLevel() {
+  std::vector<int> levels;
+  for (int n = 1; n <= kLevelCount; ++n) levels.push_back(n);
+  return levels;
+}
+
+bool looksLikeLevelList(const std::string& word) {
+  return !word.empty() && word.find_first_not_of("0123456789,-") == std::string::npos;
+}
+
+}  // namespace
+
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
   using ValueHandler = std::function<void(const std::string& option, const std::string& value)>;
@@ -94,6 +128,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
                                   value + "\"");
          options.date = *date;
        }},
+      {"--record", [&](const std::string& option,
+                       const std::string& value) { options.record = nonEmptyPath(option, value); }},
   };
   for (const auto& [kind, name] : kStartScreenOptions) {
     withValue.emplace(
@@ -108,10 +144,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         });
   }
   const std::map<std::string, bool Options::*, std::less<>> flags = {
-      {"--headless", &Options::headless},
-      {"--fullscreen", &Options::fullscreen},
-      {"--help", &Options::help},
-      {"--version", &Options::version},
+      {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
+      {"--help", &Options::help},         {"--version", &Options::version},
+      {"--draw", &Options::draw},
   };
 
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -121,6 +156,19 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     if (const auto flag = flags.find(name); flag != flags.end()) {
       if (equals != std::string::npos) throw CommandLineError(name + ": takes no value");
       options.*(flag->second) = true;
+      continue;
+    }
+    if (name == "--autoplay") {
+      // The level list is optional: the next argument is taken only when it is one.
+      std::optional<std::string> value;
+      if (equals != std::string::npos)
+        value = arg.substr(equals + 1);
+      else if (i + 1 < args.size() && looksLikeLevelList(args[i + 1]))
+        value = args[++i];
+      options.autoplay = value ? parseLevelList(*value) : everyLevel();
+      if (!options.autoplay)
+        throw CommandLineError(name + ": expected levels from 1 to " + std::to_string(kLevelCount) +
+                               " as a list and ranges (1-4,7), got \"" + *value + "\"");
       continue;
     }
     if (const auto handler = withValue.find(name); handler != withValue.end()) {
@@ -137,6 +185,13 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     if (arg.starts_with("-")) throw CommandLineError("unknown option " + name);
     throw CommandLineError("unexpected argument \"" + arg + "\"");
   }
+  // The player is the one at the controls: it takes no script, and it walks to its levels itself.
+  if (options.autoplay && options.script)
+    throw CommandLineError("--autoplay: the player plays by itself, it takes no --script");
+  if (options.autoplay && options.startScreen)
+    throw CommandLineError(
+        std::string("--autoplay: the player walks from the title screen, it takes no ") +
+        startScreenOption(options.startScreen->kind));
   return options;
 }
 
@@ -157,6 +212,13 @@ std::string usageText() {
                      would (the two levels of a double place open directly)
   --popup CODE       straight after the splash, run mini-game CODE as a scene of its own;
                      where it would close over a room, the city map opens
+  --autoplay [LEVELS] the built-in player plays LEVELS (a list and ranges: 1-4,7; default all
+                     28). Headless: from a fresh install in --data-dir, one line a level;
+                     exit 0 once all are recorded clean, 1 if not. In a window: the game plays
+                     itself until a real click or key
+  --draw             headless runs compose every frame (by default only for a shot)
+  --record FILE      write the session's touches and back keys to FILE as a script that
+                     replays it (headless, with the same --size, --seed and --date)
   --help             show this text and exit
   --version          show the version and exit
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/StartScreen.h"
@@ -22,8 +23,11 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> log;
   std::optional<std::uint32_t> seed;
-  std::optional<std::tm> date;             // local date the game sees, noon of that day
-  std::optional<StartScreen> startScreen;  // --level: what opens after the splash
+  std::optional<std::tm> date;                  // local date the game sees, noon of that day
+  std::optional<StartScreen> startScreen;       // --level: what opens after the splash
+  std::optional<std::vector<int>> autoplay;     // --autoplay: the levels the player plays
+  bool draw = false;                            // --draw: headless runs compose every frame
+  std::optional<std::filesystem::path> record;  // --record: the session's input as a script
   bool fullscreen = false;
   bool help = false;
   bool version = false;
@@ -46,6 +50,12 @@ std::string usageText();
 
 // "tidyburg <version>".
 std::string versionText();
+
+// The game's levels are numbered 1 ... kLevelCount; --autoplay alone plays them all in order.
+inline constexpr int kLevelCount = 28;
+// "3", "1-4", "1-4,7,20-28": levels and ranges of levels, in the order to play them; nullopt
+// for anything else, a level outside 1 ... kLevelCount or a range that runs backwards.
+std::optional<std::vector<int>> parseLevelList(std::string_view text);
 
 // "WxH" with both sides whole numbers from 1 to kMaxSurfaceSide; nullopt otherwise.
 inline constexpr int kMaxSurfaceSide = 16384;

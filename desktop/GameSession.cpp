@@ -6,6 +6,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/EventLog.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -92,7 +93,16 @@ void GameSession::enterForeground() {
   app_->applicationWillEnterForeground();
 }
 
-bool GameSession::saveShot(const std::filesystem::path& file, std::string& error) const {
+void GameSession::composeEveryFrame(bool every) {
+  composeEveryFrame_ = every;
+  engine::Director::instance().setRenderer(every ? renderer_.get() : nullptr);
+}
+
+bool GameSession::saveShot(const std::filesystem::path& file, std::string& error) {
+  // The scene as the last frame left it is what that frame would have shown.
+  if (!composeEveryFrame_)
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene())
+      renderer_->renderFrame(*scene);
   if (renderer_->savePng(file)) return true;
   error = "cannot write the shot " + file.string();
   return false;

@@ -56,7 +56,11 @@ class GameSession {
   bool inBackground() const { return background_; }
 
   engine::CanvasRenderer& renderer() { return *renderer_; }
-  bool saveShot(const std::filesystem::path& file, std::string& error) const;
+  // A window composes every frame it shows. A headless run need not: with `every` false the
+  // frames run without drawing (actions, timers, touches and drawing into render textures all
+  // run as before) and a shot composes the frame it saves.
+  void composeEveryFrame(bool every);
+  bool saveShot(const std::filesystem::path& file, std::string& error);
   static bool writeDump(const std::filesystem::path& file, std::string& error);
 
  private:
@@ -66,6 +70,7 @@ class GameSession {
   SceneChangeLog sceneLog_;
   std::optional<StartScreen> startScreen_;
   bool background_ = false;
+  bool composeEveryFrame_ = true;
 };
 
 // The "assets" folder beside the running program (found through /proc/self/exe).

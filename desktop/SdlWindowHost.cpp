@@ -6,10 +6,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
+#include "desktop/Autoplay.h"
 #include "desktop/GameSession.h"
 #include "desktop/HostRun.h"
+#include "desktop/InputRecorder.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/SurfaceFit.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -82,9 +87,10 @@ class Window {
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-          onKey(event.key);
+          if (!takenOver(event)) onKey(event.key);
           break;
         case SDL_MOUSEBUTTONDOWN:
+          if (takenOver(event)) break;
           if (event.button.button == SDL_BUTTON_LEFT) onPress({event.button.x, event.button.y});
           break;
         case SDL_MOUSEMOTION:
@@ -101,6 +107,23 @@ class Window {
       }
     }
     return true;
+  }
+
+  // While the built-in player plays (attract mode), the first real click or key stops it; that
+  // click or key is the person taking over and does not reach the game.
+  void attract(std::function<void()> stopPlayer) { stopPlayer_ = std::move(stopPlayer); }
+
+  // While recording, the window sends the game at most one touch event a frame, as a script
+  // can say it (moves that came in one frame are one move, to where the last went).
+  void paceInput(bool pace) { pace_ = pace; }
+  void releasePacedInput() {
+    if (paced_.empty()) return;
+    std::size_t take = 0;
+    while (paced_[take].phase == engine::TouchPhase::Moved && take + 1 < paced_.size() &&
+           paced_[take + 1].phase == engine::TouchPhase::Moved)
+      ++take;
+    engine::Director::instance().queueTouch(paced_[take].phase, paced_[take].world);
+    paced_.erase(paced_.begin(), paced_.begin() + static_cast<std::ptrdiff_t>(take) + 1);
   }
 
   void present() {
@@ -139,15 +162,31 @@ class Window {
 
   void touch(engine::TouchPhase phase, Point p) {
     const engine::Vec2 pixel = windowFit().windowToSurface(toVec(p), surface_);
-    engine::Director& director = engine::Director::instance();
-    director.queueTouch(phase, director.surfaceToDesign(pixel));
+    queue(phase, engine::Director::instance().surfaceToDesign(pixel));
+  }
+
+  void queue(engine::TouchPhase phase, engine::Vec2 world) {
+    if (pace_)
+      paced_.push_back({phase, world});
+    else
+      engine::Director::instance().queueTouch(phase, world);
   }
 
   // The finger is gone without a release the game will see: a held tool or piece must go back.
   void cancelTouch() {
     if (!touchDown_) return;
     touchDown_ = false;
-    engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, {});
+    queue(engine::TouchPhase::Cancelled, {});
+  }
+
+  bool takenOver(const SDL_Event& event) {
+    if (event.type == SDL_KEYUP) return swallowedKeys_.erase(event.key.keysym.sym) > 0;
+    if (!stopPlayer_) return false;
+    if (event.type == SDL_KEYDOWN) swallowedKeys_.insert(event.key.keysym.sym);
+    std::function<void()> stop = std::move(stopPlayer_);
+    stopPlayer_ = {};
+    stop();
+    return true;
   }
 
   void onWindowEvent(const SDL_WindowEvent& e) {
@@ -199,6 +238,14 @@ class Window {
   SdlPtr<SDL_Texture> texture_;
   bool fullscreen_ = false;
   bool touchDown_ = false;
+  std::function<void()> stopPlayer_;
+  std::set<SDL_Keycode> swallowedKeys_;
+  struct PacedTouch {
+    engine::TouchPhase phase;
+    engine::Vec2 world;
+  };
+  bool pace_ = false;
+  std::vector<PacedTouch> paced_;
 };
 
 double secondsBetween(Uint64 from, Uint64 to) {
@@ -216,6 +263,19 @@ int runWindow(const HostRun& run) {
   Window window(run.options, session);
   session.launch();
 
+  std::string error;
+  const std::unique_ptr<InputRecorder> recorder = recorderFor(run.options, error);
+  if (!error.empty()) throw RunError(error);
+  // A recorded session runs fixed steps, as the headless replay will, and paces its input.
+  window.paceInput(recorder != nullptr);
+
+  std::unique_ptr<Autoplay> autoplay;
+  if (run.options.autoplay) {
+    autoplay = std::make_unique<Autoplay>(*run.options.autoplay, true, recorder.get(), nullptr);
+    window.attract([&] { autoplay->stop(); });
+  }
+  bool failureShown = false;
+
   std::unique_ptr<ScriptRunner> runner;
   if (run.script)
     runner = std::make_unique<ScriptRunner>(
@@ -232,13 +292,23 @@ int runWindow(const HostRun& run) {
     const double elapsed = first ? interval : secondsBetween(last, start);
     first = false;
     last = start;
-    const auto dt = static_cast<float>(std::clamp(elapsed, 0.0, kMaxStep));
+    const auto dt = static_cast<float>(recorder ? interval : std::clamp(elapsed, 0.0, kMaxStep));
+    window.releasePacedInput();
+    if (autoplay && !autoplay->stopped()) {
+      autoplay->beforeFrame();
+      if (autoplay->failed() && !failureShown) {
+        failureShown = true;
+        engine::log(autoplay->failure());
+      }
+    }
     if (runner && !runner->prepareFrame(dt)) break;
     session.frame(dt);
+    if (recorder) recorder->frameDone(dt);
     window.present();
     const double spent = secondsBetween(start, SDL_GetPerformanceCounter());
     if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
   }
+  if (recorder && !recorder->finish(error)) throw RunError(error);
   return 0;
 }
 

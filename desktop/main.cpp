@@ -16,6 +16,7 @@
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/StartScreen.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ desktop::HostRun prepare(const std::vector<std::string>& args) {
   if (run.options.assets && !std::filesystem::is_directory(*run.options.assets, error))
     throw desktop::CommandLineError("--assets: no such folder " + run.options.assets->string());
   if (run.options.startScreen) desktop::checkStartScreen(*run.options.startScreen);
+  // Headless, the player proves levels from a fresh install: progress already there would make
+  // its result say nothing (and is never deleted for it).
+  if (run.options.autoplay && run.options.headless) {
+    const std::filesystem::path store =
+        run.options.dataDir.value_or(engine::Platform::defaultWritableFolder()) /
+        engine::Platform::kSettingsFile;
+    if (std::filesystem::exists(store, error))
+      throw desktop::CommandLineError("--autoplay: " + store.string() +
+                                      " holds progress already; give a fresh --data-dir");
+  }
   if (run.options.script) {
     run.scriptName = run.options.script->string();
     run.script = desktop::parseScriptFile(*run.options.script);

@@ -30,6 +30,7 @@ void Director::reset() {
   pending_.reset();
   dispatcher_.removeAll();
   input_.clear();
+  inputObserver_ = {};
   touchDown_ = false;
   paused_ = false;
   inFrame_ = false;
@@ -101,10 +102,12 @@ Vec2 Director::designToSurface(Vec2 design) const {
 
 void Director::queueTouch(TouchPhase phase, Vec2 world) {
   input_.push_back({false, phase, world, KeyCode::Other, false});
+  if (inputObserver_) inputObserver_(input_.back());
 }
 
 void Director::queueKey(KeyCode key, bool pressed) {
   input_.push_back({true, TouchPhase::Began, {}, key, pressed});
+  if (inputObserver_) inputObserver_(input_.back());
 }
 
 void Director::dispatchTouchNow(TouchPhase phase, Vec2 world) {

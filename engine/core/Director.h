@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,10 +74,23 @@ class Director {
   Vec2 designToSurface(Vec2 design) const;
 
   // --- Input ----------------------------------------------------------------------------------
+  // One touch or key event as it is queued.
+  struct InputEvent {
+    bool isKey;
+    TouchPhase phase;
+    Vec2 point;
+    KeyCode key;
+    bool pressed;
+  };
   // Queued input is dispatched at the start of the next frame. Points are world design units; a
   // Cancelled touch ignores its point and ends where the touch was last.
   void queueTouch(TouchPhase phase, Vec2 world);
   void queueKey(KeyCode key, bool pressed);
+  // Sees every event as it is queued, whoever queues it (a host recording the session); an empty
+  // function removes it. Events dispatched at once (dispatchTouchNow) are not queued.
+  void setInputObserver(std::function<void(const InputEvent&)> observer) {
+    inputObserver_ = std::move(observer);
+  }
   // Dispatches at once (between frames), for tests.
   void dispatchTouchNow(TouchPhase phase, Vec2 world);
   void dispatchKeyNow(KeyCode key, bool pressed);
@@ -86,13 +100,7 @@ class Director {
   FrameRenderer* getRenderer() const { return renderer_; }
 
  private:
-  struct QueuedInput {
-    bool isKey;
-    TouchPhase phase;
-    Vec2 point;
-    KeyCode key;
-    bool pressed;
-  };
+  using QueuedInput = InputEvent;
 
   void applyPendingScene();
   void advance(float dt);
@@ -103,6 +111,7 @@ class Director {
   EventDispatcher dispatcher_;
   FrameRenderer* renderer_ = nullptr;
   std::vector<QueuedInput> input_;
+  std::function<void(const InputEvent&)> inputObserver_;
   Touch touch_;
   bool touchDown_ = false;
 

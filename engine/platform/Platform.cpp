@@ -40,7 +40,7 @@ SettingsStore& Platform::settings() {
   if (!settingsOpened_) {
     settingsOpened_ = true;
     createFolder(writableFolder_);
-    settings_.open(writableFolder_ / "settings.sqlite");
+    settings_.open(writableFolder_ / kSettingsFile);
   }
   return settings_;
 }

@@ -16,6 +16,8 @@ class Platform {
   static Platform& instance();
 
   SearchPaths& searchPaths() { return searchPaths_; }
+  // The settings store's file in the writable folder.
+  static constexpr const char* kSettingsFile = "settings.sqlite";
   // Opened on first use from "<writable folder>/settings.sqlite".
   SettingsStore& settings();
   LocalClock& clock() { return clock_; }

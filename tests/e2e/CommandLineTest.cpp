@@ -120,7 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--level"}, "--level: needs a value"},
         BadLine{{"--level", "x"}, "--level: expected a whole number, got \"x\""},
         BadLine{{"--level", "-3"}, "--level: expected a whole number"},
-        BadLine{{"--level", "3.5"}, "--level: expected a whole number"}));
+        BadLine{{"--level", "3.5"}, "--level: expected a whole number"},
+        BadLine{{"--autoplay=29"}, "--autoplay: expected levels from 1 to 28"},
+        BadLine{{"--autoplay", "4-2"}, "--autoplay: expected levels"},
+        BadLine{{"--autoplay", "1,,2"}, "--autoplay: expected levels"},
+        BadLine{{"--autoplay", "0"}, "--autoplay: expected levels"},
+        BadLine{{"--autoplay", "--script", "s.txt"}, "--autoplay: the player plays by itself"},
+        BadLine{{"--level", "3", "--autoplay"}, "--autoplay: the player walks from the title"},
+        BadLine{{"--record"}, "--record: needs a value"},
+        BadLine{{"--draw=1"}, "--draw: takes no value"}));
+
+TEST(CommandLine, AutoplayTakesAnOptionalListOfLevels) {
+  std::vector<int> all;
+  for (int n = 1; n <= 28; ++n) all.push_back(n);
+  EXPECT_EQ(parseCommandLine({"--autoplay"}).autoplay, all);
+  EXPECT_EQ(parseCommandLine({"--autoplay", "--headless"}).autoplay, all);
+  EXPECT_TRUE(parseCommandLine({"--autoplay", "--headless"}).headless);
+  EXPECT_EQ(parseCommandLine({"--autoplay", "5"}).autoplay, (std::vector<int>{5}));
+  EXPECT_EQ(parseCommandLine({"--autoplay=20-22,3"}).autoplay, (std::vector<int>{20, 21, 22, 3}));
+  EXPECT_FALSE(parseCommandLine({}).autoplay);
+  // A word that is no level list is not taken for one.
+  EXPECT_THROW(parseCommandLine({"--autoplay", "all"}), CommandLineError);
+}
+
+TEST(CommandLine, DrawAndRecord) {
+  const Options o = parseCommandLine({"--draw", "--record", "session.txt"});
+  EXPECT_TRUE(o.draw);
+  EXPECT_EQ(o.record, std::filesystem::path("session.txt"));
+  EXPECT_FALSE(parseCommandLine({}).draw);
+  EXPECT_FALSE(parseCommandLine({}).record);
+}
+
+TEST(CommandLine, LevelLists) {
+  EXPECT_EQ(desktop::parseLevelList("1-28")->size(), 28u);
+  EXPECT_EQ(desktop::parseLevelList("7,7"), (std::vector<int>{7, 7}));
+  EXPECT_EQ(desktop::parseLevelList("28"), (std::vector<int>{28}));
+  for (const char* bad : {"", ",", "1,", "-3", "3-", "1-29", "2-1", "a", "1 2", "+3"})
+    EXPECT_FALSE(desktop::parseLevelList(bad)) << bad;
+}
 
 TEST(CommandLine, SurfaceSizeLimits) {
   EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
@@ -134,7 +171,8 @@ TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = desktop::usageText();
   for (const char* option :
        {"--size WxH", "--headless", "--assets DIR", "--data-dir DIR", "--script FILE", "--log FILE",
-        "--seed N", "--date YYYY-MM-DD", "--fullscreen", "--help", "--version", "--level N"})
+        "--seed N", "--date YYYY-MM-DD", "--fullscreen", "--help", "--version", "--level N",
+        "--autoplay [LEVELS]", "--draw", "--record FILE"})
     EXPECT_THAT(usage, HasSubstr(option));
 }
 

@@ -205,3 +205,27 @@ TEST_F(TouchDispatchTest, BackKeyReachesEnabledKeyListeners) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputObserver, SeesEveryQueuedEventInOrderUntilRemoved) {
+  testsupport::Harness h;
+  h.runEmptyScene();
+  std::vector<std::string> seen;
+  h.director().setInputObserver([&](const Director::InputEvent& e) {
+    seen.push_back(e.isKey ? std::string("key ") + (e.pressed ? "down" : "up")
+                           : "touch " + std::to_string(static_cast<int>(e.phase)) + " " +
+                                 std::to_string(static_cast<int>(e.point.x)));
+  });
+  h.director().queueTouch(TouchPhase::Began, {10, 20});
+  h.director().queueTouch(TouchPhase::Ended, {30, 20});
+  h.director().queueKey(KeyCode::Back, true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"touch 0 10", "touch 2 30", "key down"}))
+      << "seen as queued, before the frame";
+  h.step();
+  h.director().setInputObserver({});
+  h.director().queueKey(KeyCode::Back, false);
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+}  // namespace

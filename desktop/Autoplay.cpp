@@ -1,0 +1,70 @@
+#include "desktop/Autoplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "desktop/GameSession.h"
+#include "desktop/HostRun.h"
+#include "desktop/InputRecorder.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Platform.h"
+
+namespace desktop {
+
+namespace {
+
+std::string levelLine(const player::LevelReport& r) {
+  char text[128];
+  std::snprintf(text, sizeof text, "level %d clean: %.1f s of game time, %d touches", r.level,
+                r.seconds, r.touches);
+  return text;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(std::vector<int> levels, bool repeat, InputRecorder* recorder,
+                   std::ostream* progress)
+    : player_(input_, {std::move(levels), repeat}) {
+  player_.onLevelDone([recorder, progress](const player::LevelReport& r) {
+    const std::string text = levelLine(r);
+    if (progress != nullptr) *progress << text << std::endl;
+    if (recorder != nullptr) recorder->note(text);
+  });
+}
+
+int playHeadless(GameSession& session, const std::vector<int>& levels, InputRecorder* recorder,
+                 std::ostream& progress, std::ostream& errors) {
+  const auto started = std::chrono::steady_clock::now();
+  const double gameStart = engine::Director::instance().gameTime();
+  Autoplay autoplay(levels, false, recorder, &progress);
+  while (true) {
+    autoplay.beforeFrame();
+    if (autoplay.finished() || autoplay.failed()) break;
+    session.frame(kHeadlessStep);
+    if (recorder != nullptr) recorder->frameDone(kHeadlessStep);
+  }
+  if (autoplay.failed()) errors << "tidyburg: " << autoplay.failure() << std::endl;
+
+  engine::SettingsStore& store = engine::Platform::instance().settings();
+  int clean = 0;
+  std::string notClean;
+  for (int level : levels) {
+    if (store.getBool("LevelClean" + std::to_string(level), false))
+      ++clean;
+    else
+      notClean.append(" ").append(std::to_string(level));
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  char summary[256];
+  std::snprintf(summary, sizeof summary,
+                "autoplay: %d of %zu levels clean in %.1f s of game time (%.2f s wall), %d touches",
+                clean, levels.size(), engine::Director::instance().gameTime() - gameStart, wall,
+                autoplay.touches());
+  progress << summary << std::endl;
+  if (!notClean.empty()) errors << "tidyburg: not recorded clean:" << notClean << std::endl;
+  return clean == static_cast<int>(levels.size()) && !autoplay.failed() ? 0 : 1;
+}
+
+}  // namespace desktop
