@@ -6,3 +6,12 @@ tidyburg_test(game_popup_scrubbing_test
     ${CMAKE_CURRENT_LIST_DIR}/ScrubbingGamesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScrubContactSheet.cpp
   LIBS game game_test_support)
+
+# The rooms of the scrubbing codes, played from the splash by the built-in player.
+if(TARGET player)
+  tidyburg_test(game_popup_scrub_rooms_test
+    SOURCES
+      ${CMAKE_CURRENT_LIST_DIR}/ScrubRoomsTest.cpp
+      ${TIDYBURG_ROOT}/tests/player/PlayerWorld.cpp
+    LIBS player game game_test_support)
+endif()
