@@ -81,21 +81,21 @@ PuzzleLayout puzzleLayout(int code) {
       addBase(L);
       addAllPieces(L);
       break;
-    case 4:  // five books on the top board
+    case 4:  // five books on the top board, in five of code 3's places there
       L.frameScale = {1.2f, 1.05f};
       L.panelScale = {1.2f, 1.2f};
       L.panelPosition = {526, 98};
       L.base = "3PuzzelPanel0.png";
       L.baseAt = kShelf;
-      L.pieces = {{"4PuzzelPanel1.png", "4PuzzelPanel1.png", {386, kTopBoard}, {530, 101}},
-                  {"4PuzzelPanel2.png", "4PuzzelPanel2.png", {456, kTopBoard}, {290, 101}},
-                  {"4PuzzelPanel2.png", "4PuzzelPanel2.png", {526, kTopBoard}, {770, 101}},
-                  {"4PuzzelPanel3.png", "4PuzzelPanel3.png", {596, kTopBoard}, {410, 101}},
-                  {"4PuzzelPanel4.png", "4PuzzelPanel4.png", {666, kTopBoard}, {650, 101}}};
+      L.pieces = {{"4PuzzelPanel1.png", "4PuzzelPanel1.png", {421, kTopBoard}, {530, 101}},
+                  {"4PuzzelPanel2.png", "4PuzzelPanel2.png", {491, kTopBoard}, {290, 101}},
+                  {"4PuzzelPanel2.png", "4PuzzelPanel2.png", {561, kTopBoard}, {770, 101}},
+                  {"4PuzzelPanel3.png", "4PuzzelPanel3.png", {631, kTopBoard}, {410, 101}},
+                  {"4PuzzelPanel4.png", "4PuzzelPanel4.png", {701, kTopBoard}, {650, 101}}};
       addBase(L);
       addAllPieces(L);
       break;
-    case 5:  // five books on the bottom board
+    case 5:  // five books on the bottom board, in code 3's places there
       L.frameScale = {1.2f, 1.05f};
       L.panelScale = {1.2f, 1.2f};
       L.panelPosition = {526, 98};

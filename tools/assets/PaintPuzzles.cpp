@@ -47,13 +47,97 @@ void panel(cairo_t* cr, const std::string& name, double w, double h) {
   smallPrintAt(cr, name, w / 2, h - 4);
 }
 
-// The painted picture of a puzzle; every piece is cut from it.
-void scene(cairo_t* cr, int code, double w, double h) {
+// One emblem a piece, each of its own shape and colour: a piece shows its emblem whole, the base
+// (or, for a silhouette, its dark shape) shows where it goes.
+void emblemPath(cairo_t* cr, int index, double cx, double cy, double r) {
+  switch (index % 12) {
+    case 0:
+      cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+      break;
+    case 1:
+      starPath(cr, cx, cy, r, r * 0.45, 5, -kPi / 2);
+      break;
+    case 2:
+      cairo_move_to(cr, cx, cy - r);
+      cairo_line_to(cr, cx + r * 0.95, cy + r * 0.75);
+      cairo_line_to(cr, cx - r * 0.95, cy + r * 0.75);
+      cairo_close_path(cr);
+      break;
+    case 3:
+      cairo_move_to(cr, cx, cy - r);
+      cairo_line_to(cr, cx + r * 0.8, cy);
+      cairo_line_to(cr, cx, cy + r);
+      cairo_line_to(cr, cx - r * 0.8, cy);
+      cairo_close_path(cr);
+      break;
+    case 4:  // heart
+      cairo_move_to(cr, cx, cy + r * 0.9);
+      cairo_curve_to(cr, cx - r * 1.4, cy - r * 0.1, cx - r * 0.6, cy - r * 1.2, cx, cy - r * 0.45);
+      cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.2, cx + r * 1.4, cy - r * 0.1, cx, cy + r * 0.9);
+      cairo_close_path(cr);
+      break;
+    case 5:
+      for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3;
+        if (k == 0) {
+          cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        } else {
+          cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        }
+      }
+      cairo_close_path(cr);
+      break;
+    case 6: {  // cross
+      const double t = r * 0.38;
+      cairo_rectangle(cr, cx - t, cy - r, 2 * t, 2 * r);
+      cairo_rectangle(cr, cx - r, cy - t, 2 * r, 2 * t);
+      break;
+    }
+    case 7:  // crescent
+      cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+      cairo_new_sub_path(cr);
+      cairo_arc_negative(cr, cx + r * 0.45, cy - r * 0.2, r * 0.75, 2 * kPi, 0);
+      break;
+    case 8:
+      starPath(cr, cx, cy, r, r * 0.7, 8, 0);
+      break;
+    case 9:  // ring
+      cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+      cairo_new_sub_path(cr);
+      cairo_arc_negative(cr, cx, cy, r * 0.5, 2 * kPi, 0);
+      break;
+    case 10:  // arrow
+      cairo_move_to(cr, cx, cy - r);
+      cairo_line_to(cr, cx + r, cy);
+      cairo_line_to(cr, cx + r * 0.4, cy);
+      cairo_line_to(cr, cx + r * 0.4, cy + r);
+      cairo_line_to(cr, cx - r * 0.4, cy + r);
+      cairo_line_to(cr, cx - r * 0.4, cy);
+      cairo_line_to(cr, cx - r, cy);
+      cairo_close_path(cr);
+      break;
+    default:
+      roundedRect(cr, cx - r * 0.85, cy - r * 0.85, r * 1.7, r * 1.7, r * 0.3);
+      break;
+  }
+}
+
+double emblemRadius(const Asset& piece) {
+  return std::min(piece.size.width, piece.size.height) * 0.36;
+}
+
+// The painted picture of a puzzle; every piece is cut from it. A silhouette puzzle's ground is
+// half transparent, so that the game's black tint shows the shapes on it as a darker silhouette.
+void scene(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
+  const int code = puzzle.code;
+  const bool silhouette = puzzle.style == PuzzleStyle::Silhouette;
+  const double ground = silhouette ? 0.4 : 1.0;
   Random rng(static_cast<std::uint64_t>(code) * 15485863u);
   const double hue = code * 29.0;
-  fillVerticalGradient(cr, 0, 0, w, h * 0.62, hsv(hue + 190, 0.45, 1), hsv(hue + 190, 0.2, 1));
-  fillVerticalGradient(cr, 0, h * 0.62, w, h * 0.38, hsv(hue + 100, 0.6, 0.8),
-                       hsv(hue + 100, 0.65, 0.6));
+  fillVerticalGradient(cr, 0, 0, w, h * 0.62, hsv(hue + 190, 0.45, 1, ground),
+                       hsv(hue + 190, 0.2, 1, ground));
+  fillVerticalGradient(cr, 0, h * 0.62, w, h * 0.38, hsv(hue + 100, 0.6, 0.8, ground),
+                       hsv(hue + 100, 0.65, 0.6, ground));
   cairo_arc(cr, w * 0.82, h * 0.18, std::min(w, h) * 0.1, 0, 2 * kPi);
   setColor(cr, {1, 0.85, 0.2, 1});
   cairo_fill(cr);
@@ -104,6 +188,18 @@ void scene(cairo_t* cr, int code, double w, double h) {
   // a big number across the pieces, so a misplaced piece shows at once
   centredText(cr, std::to_string(code), w / 2, h * 0.45, std::min(w, h) * 0.55, {1, 1, 1, 0.85},
               hsv(hue, 0.7, 0.5), 5);
+  // Each piece's emblem, inside the piece.
+  const int n = static_cast<int>(puzzle.pieces.size());
+  for (int i = 0; i < n; ++i) {
+    const PieceLayout& piece = puzzle.pieces[static_cast<std::size_t>(i)];
+    const Asset* a = findAsset(piece.placed);
+    if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
+    const double r = emblemRadius(*a);
+    emblemPath(cr, i, w / 2 + piece.dx, h / 2 - piece.dy, r);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    outlined(cr, hsv(i * 360.0 / n + 15, 0.85, 0.95), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  }
   cairo_rectangle(cr, 2, 2, w - 4, h - 4);
   setColor(cr, {0.3, 0.2, 0.1, 1});
   cairo_set_line_width(cr, 4);
@@ -114,7 +210,7 @@ SurfacePtr sceneSurface(const PuzzleLayout& puzzle) {
   const Asset* base = findAsset(puzzle.base);
   if (!base) throw std::logic_error("puzzle base missing from the catalogue");
   Canvas canvas(base->size.width, base->size.height);
-  scene(canvas.cr(), puzzle.code, base->size.width, base->size.height);
+  scene(canvas.cr(), puzzle, base->size.width, base->size.height);
   cairo_surface_flush(canvas.surface());
   return SurfacePtr(cairo_surface_reference(canvas.surface()));
 }
@@ -171,8 +267,9 @@ void base(cairo_t* cr, const PuzzleLayout& puzzle, const std::string& name, doub
   cairo_set_source_surface(cr, image.get(), 0, 0);
   cairo_paint(cr);
   if (puzzle.style == PuzzleStyle::Picture) {
-    // Holes where the pieces and the fixed tiles go; pictures laid beneath show through.
-    auto hole = [&](std::string_view pieceName, double dx, double dy) {
+    // Holes where the pieces and the fixed tiles go; pictures laid beneath show through. A
+    // piece's hole shows the outline of its emblem, as the picture on a puzzle's box would.
+    auto hole = [&](std::string_view pieceName, double dx, double dy, int emblem) {
       const Asset* a = findAsset(pieceName);
       if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
       const double pw = a->size.width, ph = a->size.height;
@@ -186,10 +283,16 @@ void base(cairo_t* cr, const PuzzleLayout& puzzle, const std::string& name, doub
       setColor(cr, {1, 1, 1, 0.9});
       cairo_set_line_width(cr, 2.5);
       cairo_stroke(cr);
+      if (emblem >= 0) {
+        emblemPath(cr, emblem, w / 2 + dx, h / 2 - dy, emblemRadius(*a));
+        setColor(cr, {0.45, 0.45, 0.5, 0.9});
+        cairo_stroke(cr);
+      }
       cairo_set_dash(cr, nullptr, 0, 0);
     };
-    for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy);
-    for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy);
+    int emblem = 0;
+    for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy, emblem++);
+    for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy, -1);
   }
   smallPrintAt(cr, name, w / 2, h - 6);
 }
@@ -206,6 +309,22 @@ void bookshelf(cairo_t* cr, const std::string& name, double w, double h) {
     const double boardTop = h / 2 - rowCentre + 48;
     cairo_rectangle(cr, 10, boardTop, w - 20, 14);
     outlined(cr, wood.shade(0.15), 2);
+  }
+  // The places of the books of every puzzle on this shelf, as dashed outlines on the boards.
+  for (const PuzzleLayout& puzzle : puzzleLayouts()) {
+    if (puzzle.base != name) continue;
+    for (const PieceLayout& piece : puzzle.pieces) {
+      const Asset* book = findAsset(piece.placed);
+      if (!book) throw std::logic_error("book missing from the catalogue");
+      const double bw = book->size.width, bh = book->size.height;
+      roundedRect(cr, w / 2 + piece.dx - bw / 2, h / 2 - piece.dy - bh / 2, bw, bh, 6);
+      const double dash[] = {7, 5};
+      cairo_set_dash(cr, dash, 2, 0);
+      setColor(cr, {1, 0.92, 0.75, 0.7});
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0);
+    }
   }
   smallPrintAt(cr, name, w / 2, h - 4);
 }

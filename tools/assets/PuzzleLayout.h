@@ -7,9 +7,9 @@ namespace assets {
 
 // Where each piece of a picture puzzle sits in its picture: the centre of the piece relative to
 // the centre of the base picture, in design units with y up (as the game places them). The
-// pieces are cut from the same drawing as the base, so a piece placed at base centre + offset
-// completes the picture. Codes 1, 2, 15 and 17 use the points the game fixes; for the others
-// these offsets are the layout the pictures are made for.
+// offsets come from the game's own puzzle layouts (game/popup/PuzzleLayouts), and the pieces are
+// cut from the same drawing as the base, so a piece placed where the game places it completes
+// the picture.
 struct PieceLayout {
   std::string_view placed;  // picture shown at the target
   std::string_view tray;    // picture in the tray (may be the same file)
