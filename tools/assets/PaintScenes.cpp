@@ -230,17 +230,30 @@ void kitchenLayer(cairo_t* cr, const std::string& name) {
   }
 }
 
+void fuselagePath(cairo_t* cr) {
+  cairo_move_to(cr, 200, sy(390));
+  cairo_curve_to(cr, 205, sy(500), 300, sy(518), 420, sy(518));
+  cairo_line_to(cr, 820, sy(505));
+  cairo_line_to(cr, 900, sy(640));
+  cairo_line_to(cr, 960, sy(640));
+  cairo_line_to(cr, 940, sy(300));
+  cairo_line_to(cr, 420, sy(268));
+  cairo_curve_to(cr, 300, sy(268), 205, sy(280), 200, sy(390));
+  cairo_close_path(cr);
+}
+
+void lowerWingPath(cairo_t* cr) {
+  cairo_move_to(cr, 470, sy(330));
+  cairo_line_to(cr, 720, sy(330));
+  cairo_line_to(cr, 590, sy(165));
+  cairo_line_to(cr, 490, sy(165));
+  cairo_close_path(cr);
+}
+
 // The aeroplane of code 84, nose to the left, spread over the area of its check points.
 void planeLayer(cairo_t* cr, const std::string& name) {
   if (name == "5BgItem1.png") {  // fuselage and tail, over most of the washed area
-    cairo_move_to(cr, 200, sy(390));
-    cairo_curve_to(cr, 205, sy(500), 300, sy(518), 420, sy(518));
-    cairo_line_to(cr, 820, sy(505));
-    cairo_line_to(cr, 900, sy(640));
-    cairo_line_to(cr, 960, sy(640));
-    cairo_line_to(cr, 940, sy(300));
-    cairo_line_to(cr, 420, sy(268));
-    cairo_curve_to(cr, 300, sy(268), 205, sy(280), 200, sy(390));
+    fuselagePath(cr);
     outlined(cr, {0.96, 0.97, 1, 1});
     for (double x = 330; x < 800; x += 48) {
       roundedRect(cr, x, sy(470), 26, 32, 8);
@@ -261,11 +274,7 @@ void planeLayer(cairo_t* cr, const std::string& name) {
     cairo_rectangle(cr, 300, sy(392), 640, 20);
     setColor(cr, {0.85, 0.25, 0.25, 1});
     cairo_fill(cr);
-    cairo_move_to(cr, 470, sy(330));
-    cairo_line_to(cr, 720, sy(330));
-    cairo_line_to(cr, 590, sy(165));
-    cairo_line_to(cr, 490, sy(165));
-    cairo_close_path(cr);
+    lowerWingPath(cr);
     outlined(cr, {0.85, 0.25, 0.25, 1});
     roundedRect(cr, 520, sy(270), 120, 54, 24);
     outlined(cr, {0.7, 0.72, 0.76, 1});
@@ -276,6 +285,11 @@ void planeDirt(cairo_t* cr, const std::string& name) {
   Random rng(name);
   const int n = leadingNumber(name.substr(7));  // 5BgItem<n>.png
   if (n == 10) {                                // soap foam over the whole plane (first tool)
+    // Beneath the dirt from the start, it must not show beside the plane: only on it.
+    cairo_save(cr);
+    fuselagePath(cr);
+    lowerWingPath(cr);
+    cairo_clip(cr);
     for (int i = 0; i < 110; ++i) {
       const double x = rng.range(237, 865), y = sy(rng.range(168, 616));
       const double r = rng.range(10, 26);
@@ -286,6 +300,7 @@ void planeDirt(cairo_t* cr, const std::string& name) {
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
     }
+    cairo_restore(cr);
   } else if (n == 11) {  // grime streaks (fourth tool)
     dirtField(cr, rng, 369, 179, 879, 593, {0.3, 0.28, 0.25, 0.7}, 40, 34);
   } else if (n == 12) {  // mud splashes low on the plane
