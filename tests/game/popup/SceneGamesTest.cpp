@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/popup/PopupView.h"
 #include "game/popup/PopupView2.h"
 #include "game/popup/ScrubTools.h"
+#include "tests/game/popup/ScenePlayer.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -33,6 +35,7 @@ namespace {
 using engine::Rect;
 using engine::Sprite;
 using engine::Vec2;
+using namespace scenetest;
 
 class SceneGame : public gametest::GameTest {
  protected:
@@ -56,183 +59,9 @@ class SceneGame : public gametest::GameTest {
     return static_cast<PopupView*>(harness().scene()->childAt(0));
   }
 
-  static Vec2 centre(const engine::Node* n) {
-    const Rect b = n->getBoundingBox();
-    return {b.getMidX(), b.getMidY()};
-  }
-
-  // Where the brush of the held tool sits from the finger, the tools that do not erase included.
-  static Vec2 brushOffset(const PopupView* p) {
-    if (const ScrubTool* tool = scrubTool(p->code, p->selectedTool)) return tool->offset;
-    switch (p->code) {
-      case 81:
-        return {120, 180};  // the paint
-      case 82:
-        return {-50, 185};  // the germ spray
-      default:
-        return {0, 110};  // the aeroplane's towel
-    }
-  }
-
-  // A finger stays on the screen: the design area and, on a wide screen, its margins.
-  static Vec2 onScreen(Vec2 finger) {
-    return {std::clamp(finger.x, -iDiffX, 1024 + iDiffX), std::clamp(finger.y, 0.0f, 768.0f)};
-  }
-
-  // Picks tool k by touching its icon; the finger stays down.
-  void pick(PopupView* p, int k) {
-    harness().touchDown(p, centre(p->toolIcons[static_cast<std::size_t>(k)]));
-  }
-
-  void brushTo(PopupView* p, Vec2 at) { harness().touchMove(p, onScreen(at - brushOffset(p))); }
-
-  // Rubs the held tool to and fro over `area` as a child rubs over the dirt it sees, until the
-  // stage takes the tool away or `passes` sweeps are over. Returns the moves made.
-  int sweep(PopupView* p, Rect area, int passes = 4) {
-    const float side = p->scrub.brushSprite->getBoundingBox().size.width;
-    int moves = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-      bool leftToRight = true;
-      for (float y = area.getMinY(); y <= area.getMaxY() + side / 4; y += side / 2) {
-        for (float i = 0; i <= area.size.width + side / 4; i += side / 4) {
-          brushTo(p, {leftToRight ? area.getMinX() + i : area.getMaxX() - i, y});
-          ++moves;
-          if (p->selectedTool == 0) return moves;
-        }
-        leftToRight = !leftToRight;
-      }
-    }
-    return moves;
-  }
-
-  // The box round the check points the stage is erasing: the dirt lies there.
-  static Rect dirtArea(const PopupView* p) {
-    const auto& points = p->scrub.dirtPoints;
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (Vec2 q : points) {
-      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
-      x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-  }
-
-  static Rect unionOf(const std::vector<Sprite*>& pictures) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Sprite* s : pictures) {
-      const Rect b = s->getBoundingBox();
-      x0 = std::min(x0, b.getMinX()), y0 = std::min(y0, b.getMinY());
-      x1 = std::max(x1, b.getMaxX()), y1 = std::max(y1, b.getMaxY());
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-  }
-
-  // An erasing stage: pick, rub the layer off, lift.
-  void eraseStage(PopupView* p, int tool) {
-    pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "code " << p->code << ": tool " << tool << " not picked";
-    sweep(p, dirtArea(p), 6);
-    harness().touchUp(p, p->touchPos);
-    ASSERT_EQ(p->selectedTool, 0);
-    ASSERT_EQ(p->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
-        << "code " << p->code << ": rubbing did not finish the stage of tool " << tool;
-  }
-
-  // A stage whose tool works on pictures (spots, germs, drops): rubbed over `area`.
-  void pictureStage(PopupView* p, int tool, Rect area) {
-    pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "code " << p->code << ": tool " << tool << " not picked";
-    sweep(p, area, 6);
-    harness().touchUp(p, p->touchPos);
-    ASSERT_EQ(p->selectedTool, 0) << "code " << p->code << ": tool " << tool << " not finished";
-  }
-
-  std::vector<Sprite*> dirt(PopupView* p, std::size_t from, std::size_t to) {
-    std::vector<Sprite*> v;
-    for (std::size_t k = from; k <= to; ++k) v.push_back(p->dirtSprites[k]);
-    return v;
-  }
-
-  Rect dropArea(PopupView* p) { return unionOf(p->waterDrops.dropPoints); }
-
-  static constexpr double kSlideIn = 1.4;  // 0.5 s wait and 0.8 s move
-
-  void playToilet(PopupView* p) {
-    eraseStage(p, 1);
-    harness().advance(kSlideIn);
-    eraseStage(p, 2);
-    harness().advance(kSlideIn);
-    pictureStage(p, 3, unionOf(dirt(p, 5, 10)));
-    harness().advance(kSlideIn);
-    eraseStage(p, 4);
-  }
-
-  void playBath(PopupView* p) {
-    pictureStage(p, 3, unionOf(dirt(p, 5, 9)));
-    harness().advance(kSlideIn);
-    eraseStage(p, 1);
-    harness().advance(kSlideIn);
-    eraseStage(p, 2);
-    harness().advance(kSlideIn);
-    eraseStage(p, 4);
-  }
-
-  void washPlate(PopupView* p) {
-    eraseStage(p, 1);
-    harness().advance(1.5);  // the plate goes to the basket, the next comes into the sink
-  }
-
-  void playKitchen(PopupView* p) {
-    for (int plate = 1; plate <= 4; ++plate) washPlate(p);
-  }
-
-  // The five tool stages, up to the armed wheel.
-  void washPlane(PopupView* p) {
-    eraseStage(p, 1);
-    harness().advance(kSlideIn);
-    eraseStage(p, 2);
-    harness().advance(kSlideIn);
-    pictureStage(p, 3, dropArea(p));
-    harness().advance(kSlideIn);
-    eraseStage(p, 4);
-    harness().advance(kSlideIn);
-    eraseStage(p, 5);
-  }
-
-  // The wheel's puzzle, piece by piece, by drags on the second popup.
-  void solveRepair(PopupView2* second) {
-    PuzzleBoard& b = second->puzzle;
-    for (int k = 1; k <= b.pieceCount; ++k) {
-      const auto idx = static_cast<std::size_t>(k);
-      const Vec2 target = b.pieceTargets[idx];
-      harness().drag(second, b.pieceSprites[idx]->getPosition(), {target.x, target.y - 100}, 6);
-    }
-    ASSERT_EQ(b.piecesLeft, 0) << "the repaired part's puzzle was not solved by its drags";
-  }
-
-  PopupView2* secondPopup(PopupView* p) {
-    return dynamic_cast<PopupView2*>(p->getChildByTag(PopupView::kPopupTag));
-  }
-
-  void playAeroplane(PopupView* p) {
-    washPlane(p);
-    harness().tap(p, {900, 700});  // anywhere
-    PopupView2* second = secondPopup(p);
-    ASSERT_NE(second, nullptr) << "the armed wheel did not open its puzzle";
-    solveRepair(second);
-    harness().advance(1.6 + 2.1);  // hand-back, then the overlay
-  }
-
-  void playThrough(PopupView* p) {
-    switch (p->code) {
-      case 81:
-        return playToilet(p);
-      case 82:
-        return playBath(p);
-      case 83:
-        return playKitchen(p);
-      default:
-        return playAeroplane(p);
-    }
+  ScenePlayer& play() {
+    if (!player_) player_.emplace(harness());
+    return *player_;
   }
 
   int count(const std::string& file) {
@@ -258,6 +87,9 @@ class SceneGame : public gametest::GameTest {
       if (n->pictureName() == "Tool_Completion.plist") at.push_back(n->getPosition());
     return at;
   }
+
+ private:
+  std::optional<ScenePlayer> player_;
 };
 
 // --- played through, every code on both screen shapes
@@ -280,7 +112,7 @@ TEST_P(PlayedThrough, FromSetUpToItsEnd) {
   const int code = GetParam().code;
   ViewNo = 5;
   PopupView* p = open(code);
-  playThrough(p);
+  play().playThrough(p);
   if (HasFatalFailure()) return;
   if (code == 84) {
     EXPECT_TRUE(levelCleaned(5)) << "the overlay records the aeroplane level";
@@ -365,28 +197,28 @@ TEST_F(SceneGame, TheAeroplaneCarriesItsOverlayAndDropsBeneathTheTexture) {
 
 TEST_F(SceneGame, ToiletNoPointsAfterTheSoapAndPaintEndsOnlyOnTheSixthSpot) {
   PopupView* p = open(81);
-  eraseStage(p, 1);
+  play().eraseStage(p, 1);
   EXPECT_EQ(p->dirtLayers, 2);
   EXPECT_EQ(p->dirtSprites[2]->getOpacity(), 0) << "baked into the texture";
-  harness().advance(kSlideIn);
-  eraseStage(p, 2);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().eraseStage(p, 2);
   EXPECT_TRUE(p->scrub.dirtPoints.empty()) << "the paint stage needs no check points";
-  harness().advance(kSlideIn);
+  harness().advance(ScenePlayer::kSlideIn);
 
-  pick(p, 3);
+  play().pick(p, 3);
   ASSERT_EQ(p->selectedTool, 3);
   // Paint five spots, then go on painting over them for a long time.
-  for (std::size_t k = 5; k <= 9; ++k) brushTo(p, centre(p->dirtSprites[k]));
+  for (std::size_t k = 5; k <= 9; ++k) play().brushTo(p, centre(p->dirtSprites[k]));
   EXPECT_EQ(p->progressCount, 5);
   EXPECT_EQ(count("PaintSfx.mp3"), 5);
   for (int i = 0; i < 100; ++i)
-    brushTo(p, centre(p->dirtSprites[5 + static_cast<std::size_t>(i % 5)]));
+    play().brushTo(p, centre(p->dirtSprites[5 + static_cast<std::size_t>(i % 5)]));
   EXPECT_EQ(p->progressCount, 5) << "a painted spot is not painted again";
   EXPECT_EQ(p->selectedTool, 3);
   EXPECT_TRUE(p->scrub.dirtPoints.empty());
   // The sixth spot ends the stage.
   const Vec2 spot8 = p->dirtSprites[8]->getPosition(), spot9 = p->dirtSprites[9]->getPosition();
-  brushTo(p, centre(p->dirtSprites[10]));
+  play().brushTo(p, centre(p->dirtSprites[10]));
   EXPECT_EQ(p->selectedTool, 0);
   EXPECT_EQ(p->dirtLayers, 3);
   EXPECT_EQ(p->scrub.dirtPoints.size(), 22u);
@@ -400,14 +232,14 @@ TEST_F(SceneGame, ToiletNoPointsAfterTheSoapAndPaintEndsOnlyOnTheSixthSpot) {
 
 TEST_F(SceneGame, ToiletFlushesThenCloses) {
   PopupView* p = open(81);
-  eraseStage(p, 1);
-  harness().advance(kSlideIn);
-  eraseStage(p, 2);
-  harness().advance(kSlideIn);
-  pictureStage(p, 3, unionOf(dirt(p, 5, 10)));
-  harness().advance(kSlideIn);
+  play().eraseStage(p, 1);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().eraseStage(p, 2);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().pictureStage(p, 3, unionOf(dirt(p, 5, 10)));
+  harness().advance(ScenePlayer::kSlideIn);
   ASSERT_EQ(count("Flush.mp3"), 0);
-  eraseStage(p, 4);
+  play().eraseStage(p, 4);
   if (HasFatalFailure()) return;
   EXPECT_EQ(count("Flush.mp3"), 1);
   EXPECT_EQ(p->dirtSprites[4]->getOpacity(), 0) << "the water goes down";
@@ -429,18 +261,18 @@ TEST_F(SceneGame, ToiletFlushesThenCloses) {
 TEST_F(SceneGame, BathASprayedGermIsNotCountedTwiceAndTheBrushGoesOverTheGrimeTwice) {
   PopupView* p = open(82);
   EXPECT_EQ(p->scrub.dirtPoints.size(), 69u) << "loaded at set-up, unused by the spray";
-  pick(p, 3);
+  play().pick(p, 3);
   ASSERT_EQ(p->selectedTool, 3);
   for (int i = 0; i < 10; ++i)
-    brushTo(p, centre(p->dirtSprites[6]) + Vec2{i % 2 ? 8.0f : -8.0f, 0});
+    play().brushTo(p, centre(p->dirtSprites[6]) + Vec2{i % 2 ? 8.0f : -8.0f, 0});
   EXPECT_EQ(p->progressCount, 1);
   EXPECT_EQ(count("spray.mp3"), 1);
   EXPECT_EQ(p->dirtSprites[6]->getOpacity(), 254);
   EXPECT_EQ(p->dirtSprites[6]->pictureName(), "92germs12.png");
-  for (std::size_t k : {5u, 7u, 8u}) brushTo(p, centre(p->dirtSprites[k]));
+  for (std::size_t k : {5u, 7u, 8u}) play().brushTo(p, centre(p->dirtSprites[k]));
   EXPECT_EQ(p->progressCount, 4);
   EXPECT_EQ(p->scrub.dirtPoints.size(), 69u);
-  brushTo(p, centre(p->dirtSprites[9]));
+  play().brushTo(p, centre(p->dirtSprites[9]));
   EXPECT_EQ(p->selectedTool, 0) << "the fifth germ ends the spray";
   for (std::size_t k = 5; k <= 9; ++k) EXPECT_EQ(p->dirtSprites[k]->getOpacity(), 0);
   EXPECT_EQ(p->dirtSprites[1]->getOpacity(), 0);
@@ -450,10 +282,10 @@ TEST_F(SceneGame, BathASprayedGermIsNotCountedTwiceAndTheBrushGoesOverTheGrimeTw
   EXPECT_TRUE(std::equal(table.begin(), table.end(), p->scrub.dirtPoints.begin()));
   EXPECT_TRUE(std::equal(table.begin(), table.end(), p->scrub.dirtPoints.begin() + 69));
   harness().touchUp(p, p->touchPos);
-  harness().advance(kSlideIn);
+  harness().advance(ScenePlayer::kSlideIn);
 
   // The second stage ends after 134 cleaned points.
-  pick(p, 1);
+  play().pick(p, 1);
   ASSERT_EQ(p->selectedTool, 1);
   int cleaned = 0;
   std::size_t before = p->scrub.dirtPoints.size();
@@ -464,7 +296,7 @@ TEST_F(SceneGame, BathASprayedGermIsNotCountedTwiceAndTheBrushGoesOverTheGrimeTw
          y += side / 2) {
       for (float x = area.getMinX(); x <= area.getMaxX() + side / 4 && p->selectedTool == 1;
            x += side / 4) {
-        brushTo(p, {x, y});
+        play().brushTo(p, {x, y});
         // The move that ends the stage loads the next table.
         if (p->scrub.dirtPoints.size() < before || p->selectedTool == 0) ++cleaned;
         before = p->scrub.dirtPoints.size();
@@ -483,14 +315,14 @@ TEST_F(SceneGame, KitchenTheSpongeComesBackOnlyWithTheNextPlateInTheSink) {
   PopupView* p = open(83);
   const Vec2 sink = p->dirtSprites[0]->getPosition();
   EXPECT_EQ(p->scrub.dirtPoints.size(), 19u);
-  eraseStage(p, 1);
+  play().eraseStage(p, 1);
   EXPECT_EQ(p->scrub.dirtPoints.size(), 19u) << "loaded at once, for the next plate";
   harness().advance(1.2);
   EXPECT_EQ(p->dirtSprites[0]->getOpacity(), 0) << "in the basket";
   EXPECT_EQ(p->plateSprites[1]->getOpacity(), 255);
   EXPECT_EQ(p->plateSprites[2]->getOpacity(), 0);
   EXPECT_EQ(p->toolIcons[1]->getOpacity(), 0);
-  pick(p, 1);
+  play().pick(p, 1);
   EXPECT_EQ(p->selectedTool, 0) << "no sponge while the plate is on its way";
   harness().touchUp(p, p->touchPos);
   harness().advance(0.3);  // about 1.4 s after the stage end
@@ -506,7 +338,7 @@ TEST_F(SceneGame, KitchenTheSpongeComesBackOnlyWithTheNextPlateInTheSink) {
       << "the next plate's dirt is baked";
 
   for (int plate = 2; plate <= 4; ++plate) {
-    eraseStage(p, 1);
+    play().eraseStage(p, 1);
     harness().advance(1.5);
   }
   for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(p->plateSprites[k]->getOpacity(), 255) << k;
@@ -523,7 +355,7 @@ TEST_F(SceneGame, KitchenTheSpongeComesBackOnlyWithTheNextPlateInTheSink) {
 TEST_F(SceneGame, AeroplaneTheShowerGoesOverTheSpongesPointsAndDropsAppear) {
   ViewNo = 5;
   PopupView* p = open(84);
-  eraseStage(p, 1);
+  play().eraseStage(p, 1);
   EXPECT_EQ(p->dirtLayers, 1);
   const auto table = checkPointsOf(84, 1);
   ASSERT_EQ(p->scrub.dirtPoints.size(), 56u);
@@ -531,12 +363,12 @@ TEST_F(SceneGame, AeroplaneTheShowerGoesOverTheSpongesPointsAndDropsAppear) {
   EXPECT_EQ(p->dirtSprites[1]->getOpacity(), 0);
   EXPECT_EQ(p->dirtSprites[3]->getOpacity(), 0);
   for (Sprite* drop : p->waterDrops.dropPoints) EXPECT_EQ(drop->getOpacity(), 255);
-  harness().advance(kSlideIn);
-  pick(p, 2);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().pick(p, 2);
   ASSERT_EQ(p->selectedTool, 2);
   EXPECT_EQ(count("Shower.mp3"), 1) << "the shower loops from the pick";
   harness().touchUp(p, p->touchPos);
-  eraseStage(p, 2);
+  play().eraseStage(p, 2);
   EXPECT_EQ(p->scrub.dirtPoints.size(), 0u);
   EXPECT_EQ(p->toolIcons[3]->getNumberOfRunningActions(), 1u) << "the towel slides in";
 }
@@ -544,11 +376,11 @@ TEST_F(SceneGame, AeroplaneTheShowerGoesOverTheSpongesPointsAndDropsAppear) {
 TEST_F(SceneGame, AeroplaneTheTowelStageEndsOnTheThirtySixthDrop) {
   ViewNo = 5;
   PopupView* p = open(84);
-  eraseStage(p, 1);
-  harness().advance(kSlideIn);
-  eraseStage(p, 2);
-  harness().advance(kSlideIn);
-  pick(p, 3);
+  play().eraseStage(p, 1);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().eraseStage(p, 2);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().pick(p, 3);
   ASSERT_EQ(p->selectedTool, 3);
   auto wet = [&] {
     return std::count_if(p->waterDrops.dropPoints.begin(), p->waterDrops.dropPoints.end(),
@@ -556,16 +388,16 @@ TEST_F(SceneGame, AeroplaneTheTowelStageEndsOnTheThirtySixthDrop) {
   };
   // Wipe drop by drop, each where it hangs now, until 35 are gone.
   for (std::size_t i = 0; p->progressCount < 35 && i < 42; ++i)
-    brushTo(p, p->waterDrops.dropPoints[i]->getPosition());
+    play().brushTo(p, p->waterDrops.dropPoints[i]->getPosition());
   ASSERT_EQ(p->progressCount, 35);
   EXPECT_EQ(wet(), 7);
   harness().touchUp(p, p->touchPos);
   EXPECT_EQ(p->toolIcons[3]->getOpacity(), 255) << "lifted: the towel is back on its icon";
-  pick(p, 3);
+  play().pick(p, 3);
   EXPECT_EQ(p->progressCount, 35) << "and picked again, the count goes on";
   for (std::size_t i = 0; p->selectedTool == 3 && i < 42; ++i) {
     Sprite* d = p->waterDrops.dropPoints[i];
-    if (d->getOpacity() == 255) brushTo(p, d->getPosition());
+    if (d->getOpacity() == 255) play().brushTo(p, d->getPosition());
   }
   EXPECT_EQ(p->selectedTool, 0) << "the 36th drop ends the stage";
   EXPECT_EQ(wet(), 0) << "the six still wet vanish with the rest";
@@ -580,16 +412,16 @@ TEST_F(SceneGame, AeroplaneTheTowelStageEndsOnTheThirtySixthDrop) {
 TEST_F(SceneGame, AeroplaneTheWelderCleansSeventeenPointsDownToFewerThanFour) {
   ViewNo = 5;
   PopupView* p = open(84);
-  eraseStage(p, 1);
-  harness().advance(kSlideIn);
-  eraseStage(p, 2);
-  harness().advance(kSlideIn);
-  pictureStage(p, 3, dropArea(p));
-  harness().advance(kSlideIn);
-  eraseStage(p, 4);
-  harness().advance(kSlideIn);
+  play().eraseStage(p, 1);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().eraseStage(p, 2);
+  harness().advance(ScenePlayer::kSlideIn);
+  play().pictureStage(p, 3, dropArea(p));
+  harness().advance(ScenePlayer::kSlideIn);
+  play().eraseStage(p, 4);
+  harness().advance(ScenePlayer::kSlideIn);
   ASSERT_EQ(p->scrub.dirtPoints.size(), 17u);
-  pick(p, 5);
+  play().pick(p, 5);
   ASSERT_EQ(p->selectedTool, 5);
   EXPECT_EQ(count("weldMachine.mp3"), 1);
   const std::vector<Vec2> points = p->scrub.dirtPoints;
@@ -597,7 +429,7 @@ TEST_F(SceneGame, AeroplaneTheWelderCleansSeventeenPointsDownToFewerThanFour) {
   for (Vec2 q : points) {
     if (p->selectedTool != 5) break;
     const std::size_t before = p->scrub.dirtPoints.size();
-    brushTo(p, q);
+    play().brushTo(p, q);
     if (p->scrub.dirtPoints.size() < before) ++cleaned;
   }
   EXPECT_EQ(cleaned, 14) << "three points left is fewer than four: the rest goes";
@@ -610,7 +442,7 @@ TEST_F(SceneGame, AeroplaneTheWelderCleansSeventeenPointsDownToFewerThanFour) {
 TEST_F(SceneGame, AeroplaneArmedATouchAnywhereOpensThePuzzleWhichHandsBack) {
   ViewNo = 5;
   PopupView* p = open(84);
-  washPlane(p);
+  play().washPlane(p);
   if (HasFatalFailure()) return;
   const int entries = count("PopupEntry.mp3");
   harness().tap(p, {950, 80});  // far from the wheel
@@ -634,7 +466,7 @@ TEST_F(SceneGame, AeroplaneArmedATouchAnywhereOpensThePuzzleWhichHandsBack) {
   EXPECT_EQ(second->puzzle.pieceSprites[1]->getPosition(), slot);
   EXPECT_EQ(second->puzzle.selectedPiece, 0);
 
-  solveRepair(second);
+  play().solveRepair(second);
   harness().advance(1.6);
   EXPECT_EQ(p->getChildByTag(PopupView::kPopupTag), nullptr);
   EXPECT_EQ(SelectedPuzzel, 84);
@@ -700,12 +532,13 @@ TEST_P(CancelledTouch, PutsTheToolBackAndKeepsTheProgress) {
   const CancelCase c = GetParam();
   ViewNo = 5;
   PopupView* p = open(c.code);
-  pick(p, c.tool);
+  play().pick(p, c.tool);
   ASSERT_EQ(p->selectedTool, c.tool);
   const Rect area = c.code == 82 ? unionOf(dirt(p, 5, 9)) : dirtArea(p);
   // A third of the way across the dirt: some of it done, not all.
   for (int i = 0; i < 30; ++i)
-    brushTo(p, {area.getMinX() + static_cast<float>(i) * area.size.width / 90, area.getMidY()});
+    play().brushTo(p,
+                   {area.getMinX() + static_cast<float>(i) * area.size.width / 90, area.getMidY()});
   const std::size_t left = p->scrub.dirtPoints.size();
   const int progress = p->progressCount;
   ASSERT_TRUE(left < checkPointsOf(c.code, 1).size() || progress > 0) << "nothing done yet";
@@ -720,7 +553,7 @@ TEST_P(CancelledTouch, PutsTheToolBackAndKeepsTheProgress) {
   for (const auto& e : recording().events())
     if (e.kind == "effect" && e.what == "stop" && e.id == soundId) stopped = true;
   EXPECT_TRUE(stopped);
-  pick(p, c.tool);
+  play().pick(p, c.tool);
   EXPECT_EQ(p->selectedTool, c.tool) << "the tool can be picked again";
 }
 

@@ -20,3 +20,9 @@ if(TARGET player)
       ${TIDYBURG_ROOT}/tests/player/PlayerWorld.cpp
     LIBS player game game_test_support)
 endif()
+
+# The contact sheet of the scene games (run on demand by scripts/scene-contact-sheet.sh).
+tidyburg_test(game_popup_scene_sheet
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SceneContactSheet.cpp
+  LIBS game game_test_support)
