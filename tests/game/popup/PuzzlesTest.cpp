@@ -569,13 +569,7 @@ TEST_P(PuzzleSolved, ByTouchesClosesAfterItsDelay) {
   PuzzleBoard& b = popup->puzzle;
 
   if (code == 50) {
-    const int joins[4][2] = {{1, 7}, {5, 2}, {3, 8}, {6, 4}};  // either end of a pair may lead
-    for (const auto& join : joins) {
-      const engine::Rect from = b.wireRects[at(join[0] - 1)];
-      const engine::Rect to = b.wireRects[at(join[1] - 1)];
-      harness().drag(popup, {from.getMidX(), from.getMidY()}, {to.getMidX(), to.getMidY()}, 8);
-    }
-    for (int w = 1; w <= 4; ++w) EXPECT_EQ(b.pieceSprites[at(w)]->getOpacity(), 255);
+    EXPECT_EQ(hands().joinWiresByTouches(popup), 4);
     harness().advance(0.9);
     EXPECT_FALSE(logged("popup done 50")) << "closes 1 s after the fourth wire";
     harness().advance(0.15);
