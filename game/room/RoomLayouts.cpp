@@ -1,8 +1,10 @@
 #include "game/room/RoomLayouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -408,21 +410,68 @@ void level25(Layout& l) {
   l.game(9, 55);
 }
 
+// The drag levels share one arrangement of their scenery: fifteen pictures hang on the wall in
+// two rows, thirteen stand on the floor at its sides, and the middle of the floor stays clear for
+// the dustbin and the tray that come in there.
+constexpr engine::Vec2 kWallSpots[15] = {
+    {60, 680}, {170, 680}, {280, 680}, {390, 680}, {500, 680}, {610, 680}, {820, 680}, {930, 680},
+    {60, 480}, {200, 480}, {420, 480}, {520, 480}, {740, 480}, {860, 480}, {970, 480}};
+constexpr engine::Vec2 kFloorSpots[13] = {
+    {60, 280},  {170, 280}, {280, 290}, {380, 300}, {750, 290}, {850, 280}, {960, 280},
+    {110, 195}, {915, 195}, {60, 110},  {150, 110}, {890, 110}, {975, 110}};
+
+// Places scenery items, in item-number order, the first list on the wall spots and the second on
+// the floor spots, each with its picture number.
+void placeScenery(Layout& l, int level, const std::vector<std::pair<int, int>>& onWall,
+                  const std::vector<std::pair<int, int>>& onFloor) {
+  struct Scenery {
+    int item;
+    int picture;
+    engine::Vec2 at;
+  };
+  std::vector<Scenery> scenery;
+  for (std::size_t i = 0; i < onWall.size(); ++i)
+    scenery.push_back({onWall[i].first, onWall[i].second, kWallSpots[i]});
+  for (std::size_t i = 0; i < onFloor.size(); ++i)
+    scenery.push_back({onFloor[i].first, onFloor[i].second, kFloorSpots[i]});
+  std::sort(scenery.begin(), scenery.end(),
+            [](const Scenery& a, const Scenery& b) { return a.item < b.item; });
+  const std::string prefix = std::to_string(level) + "BgItem";
+  for (const Scenery& s : scenery)
+    l.put(s.item, prefix + std::to_string(s.picture) + ".png", s.at.x, s.at.y);
+}
+
 void level26(Layout& l) {
-  // Scenery of a play room seen from above: shelves along the walls, toys on the carpet.
-  const char* const scenery[28] = {
-      "26BgItem1.png",  "26BgItem2.png",  "26BgItem3.png",  "26BgItem4.png",  "26BgItem5.png",
-      "26BgItem6.png",  "26BgItem7.png",  "26BgItem8.png",  "26BgItem9.png",  "26BgItem10.png",
-      "26BgItem11.png", "26BgItem12.png", "26BgItem13.png", "26BgItem14.png", "26BgItem15.png",
-      "26BgItem16.png", "26BgItem17.png", "26BgItem18.png", "26BgItem19.png", "26BgItem26.png",
-      "26BgItem1.png",  "26BgItem2.png",  "26BgItem5.png",  "26BgItem7.png",  "26BgItem11.png",
-      "26BgItem13.png", "26BgItem16.png", "26BgItem19.png"};
-  const engine::Vec2 sceneryAt[28] = {
-      {80, 690},  {230, 690}, {400, 690}, {830, 690}, {950, 690}, {80, 420},  {80, 270},
-      {945, 430}, {945, 280}, {220, 420}, {820, 350}, {420, 170}, {640, 170}, {200, 120},
-      {860, 130}, {300, 320}, {720, 560}, {430, 430}, {640, 300}, {560, 690}, {120, 560},
-      {900, 580}, {260, 220}, {760, 230}, {500, 560}, {330, 560}, {680, 640}, {950, 130}};
-  for (int k = 0; k < 28; ++k) l.put(k + 1, scenery[k], sceneryAt[k].x, sceneryAt[k].y);
+  // A play room: items 1..19 show pictures 1..19, item 20 picture 26, items 21..28 repeat some.
+  placeScenery(l, 26,
+               {{1, 1},
+                {2, 2},
+                {3, 3},
+                {4, 4},
+                {5, 5},
+                {6, 6},
+                {7, 7},
+                {8, 8},
+                {9, 9},
+                {10, 10},
+                {20, 26},
+                {21, 1},
+                {22, 2},
+                {23, 5},
+                {24, 7}},
+               {{11, 11},
+                {12, 12},
+                {13, 13},
+                {14, 14},
+                {15, 15},
+                {16, 16},
+                {17, 17},
+                {18, 18},
+                {19, 19},
+                {25, 11},
+                {26, 13},
+                {27, 16},
+                {28, 19}});
 
   l.put(31, "26BgItemC20.png", 522, 291).ring();
   l.put(32, "26BgItemC21.png", 311, 575).ring();
@@ -443,27 +492,43 @@ void level26(Layout& l) {
 }
 
 void level27(Layout& l) {
-  // Scenery of a kitchen: cupboards high on the wall, a counter and appliances below.
-  // Items 1..8 show pictures 1..8, items 10..24 pictures 9..23, items 25..29 repeat a few.
-  const int sceneryPicture[30] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  0,  9, 10, 11, 12, 13,
-                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 1, 4,  10, 15, 20};
-  const engine::Vec2 sceneryAt[30] = {{},         {80, 690},  {230, 690}, {380, 690}, {640, 690},
-                                      {790, 690}, {940, 690}, {75, 520},  {945, 520}, {},
-                                      {75, 300},  {945, 300}, {230, 540}, {800, 540}, {380, 600},
-                                      {650, 600}, {200, 160}, {820, 160}, {300, 390}, {720, 390},
-                                      {512, 420}, {512, 600}, {640, 170}, {380, 170}, {180, 290},
-                                      {860, 420}, {150, 420}, {850, 290}, {80, 120},  {950, 120}};
-  for (int k = 1; k <= 29; ++k) {
-    if (k == 9) continue;
-    l.put(k, "27BgItem" + std::to_string(sceneryPicture[k]) + ".png", sceneryAt[k].x,
-          sceneryAt[k].y);
-  }
+  // A kitchen: items 1..8 show pictures 1..8, items 10..24 pictures 9..23 (there is no item 9),
+  // items 25..29 repeat some; three counters stand along the back of the floor.
+  placeScenery(l, 27,
+               {{1, 1},
+                {2, 2},
+                {3, 3},
+                {4, 4},
+                {5, 5},
+                {6, 6},
+                {7, 7},
+                {8, 8},
+                {10, 9},
+                {11, 10},
+                {12, 11},
+                {13, 12},
+                {25, 1},
+                {26, 4},
+                {27, 10}},
+               {{14, 13},
+                {15, 14},
+                {16, 15},
+                {23, 22},
+                {18, 17},
+                {19, 18},
+                {20, 19},
+                {21, 20},
+                {22, 21},
+                {17, 16},
+                {24, 23},
+                {28, 15},
+                {29, 20}});
   l.decorate("27BgItem22.png", l.right(914), 238);
   l.put(52, "27BgItem22.png", l.left(110), 238);
   l.put(53, "27BgItem22.png", 512, 238);
 
-  const engine::Vec2 trashAt[9] = {{300, 470}, {520, 520}, {740, 470}, {230, 250}, {420, 300},
-                                   {610, 300}, {800, 250}, {120, 420}, {900, 420}};
+  const engine::Vec2 trashAt[9] = {{120, 380}, {300, 380}, {520, 380}, {740, 380}, {900, 380},
+                                   {180, 585}, {420, 585}, {640, 585}, {860, 585}};
   for (int k = 31; k <= 39; ++k) {
     l.put(k, "27BgItemC" + std::to_string(k - 7) + ".png", trashAt[k - 31].x, trashAt[k - 31].y)
         .ring();
@@ -482,15 +547,15 @@ void level27(Layout& l) {
 }
 
 void level28(Layout& l) {
-  // Scenery of a bathroom: cabinets and a mirror on the wall, bath and basin below.
-  const engine::Vec2 sceneryAt[13] = {{512, 660}, {90, 680},  {260, 690}, {770, 690}, {940, 680},
-                                      {80, 470},  {950, 470}, {200, 300}, {830, 300}, {380, 560},
-                                      {650, 560}, {90, 150},  {940, 150}};
+  // A bathroom: a mirror and cabinets on the wall, the basin, bath and baskets on the floor.
+  const engine::Vec2 sceneryAt[13] = {{512, 640}, {90, 660},  {260, 670}, {770, 670}, {940, 660},
+                                      {150, 480}, {880, 480}, {80, 290},  {220, 280}, {810, 280},
+                                      {950, 290}, {90, 120},  {940, 120}};
   for (int k = 0; k <= 12; ++k)
     l.put(k, "28BgItem" + std::to_string(k) + ".png", sceneryAt[k].x, sceneryAt[k].y);
 
-  const engine::Vec2 trashAt[9] = {{250, 420}, {512, 470}, {770, 420}, {330, 270}, {512, 330},
-                                   {700, 270}, {160, 560}, {880, 560}, {512, 560}};
+  const engine::Vec2 trashAt[9] = {{230, 380}, {420, 400}, {610, 400}, {800, 380}, {330, 540},
+                                   {512, 500}, {690, 540}, {150, 600}, {880, 600}};
   for (int k = 31; k <= 39; ++k) {
     l.put(k, "28BgItemC" + std::to_string(k + 20) + ".png", trashAt[k - 31].x, trashAt[k - 31].y)
         .ring();

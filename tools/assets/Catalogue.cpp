@@ -235,16 +235,19 @@ const std::vector<Row>& rows() {
       {"25BgItem%d.png", span(1, 9), {}, F::AllItems, K::RoomItem, {150, 130}},
       {"25BgItem10.png", {}, {}, F::AllItems, K::DirtyRoomItem, {160, 140}},
       // levels 26-28: scenery, trash to drag, tray items and their trays
-      {"26BgItem%d.png", join(span(1, 19), {26}), {}, F::AllItems, K::RoomItem, {140, 120}},
+      // scenery that only decorates: small, so that the drag levels' rooms are not crowded
+      {"26BgItem%d.png", join(span(1, 19), {26}), {}, F::AllItems, K::RoomItem, {90, 80}},
       {"26BgItemC%d.png", span(20, 25), {}, F::AllItems, K::RoomTrash, {80, 80}},
       {"26BgItem%d.png", span(20, 25), {}, F::AllItems, K::TrayItem, {90, 90}},
       {"26BgItem30.png", {}, {}, F::AllItems, K::Tray, {640, 120}},
-      {"27BgItem%d.png", span(1, 23), {}, F::AllItems, K::RoomItem, {140, 120}},
+      {"27BgItem%d.png", join(span(1, 21), {23}), {}, F::AllItems, K::RoomItem, {90, 80}},
+      {"27BgItem22.png", {}, {}, F::AllItems, K::RoomItem, {140, 100}},  // the counters
       {"27BgItemC%d.png", span(24, 32), {}, F::AllItems, K::RoomTrash, {80, 80}},
       {"27BgItem%d.png", span(24, 32), {}, F::AllItems, K::TrayItem, {64, 64}},
       {"27BgItem40.png", {}, {}, F::AllItems, K::Tray, {380, 220}},
       {"27BgItem41.png", {}, {}, F::AllItems, K::Tray, {380, 50}},
-      {"28BgItem%d.png", span(0, 12), {}, F::AllItems, K::RoomItem, {140, 120}},
+      {"28BgItem0.png", {}, {}, F::AllItems, K::RoomItem, {200, 150}},  // the mirror
+      {"28BgItem%d.png", span(1, 12), {}, F::AllItems, K::RoomItem, {120, 100}},
       {"28BgItem49.png", {}, {}, F::AllItems, K::Tray, {280, 170}},
       {"28BgItem50.png", {}, {}, F::AllItems, K::Tray, {280, 50}},
       {"28BgItemC%d.png", span(51, 59), {}, F::AllItems, K::RoomTrash, {80, 80}},

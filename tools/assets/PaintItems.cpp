@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/room/RoomLayouts.h"
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
 
@@ -43,7 +44,51 @@ enum class Furniture {
   Sofa
 };
 
-Furniture pickFurniture(Random& rng, double w, double h) {
+// Where the game shows a room picture: hung on the wall, or standing on the floor. The pack reads
+// the game's own room layouts, so that a picture hung high is drawn as something that hangs
+// (a frame, a clock, a screen) and one at the floor as something that stands.
+enum class Mount { Anywhere, Wall, Floor };
+
+// Design y above which a picture's centre is on the wall (the floor ends at 228).
+constexpr double kWallLine = 400;
+
+Mount mountOf(const std::string& name, double height) {
+  const RoomLayout layout = roomLayout(leadingNumber(name), 0.0f, 1024.0f);
+  for (const ItemPlacement& p : layout.placements) {
+    if (p.picture != name) continue;
+    engine::Vec2 at = p.at;
+    // A tilted task is judged where it stands once it has been set straight.
+    for (std::size_t i = 0; i < layout.taskItems.size(); ++i)
+      if (layout.taskItems[i] == p.item && p.rotation != 0.0f) at = layout.taskTargets[i];
+    const double centreY = at.y + (0.5 - p.anchor.y) * height * p.scale;
+    if (centreY < 0 || centreY > 768) return Mount::Anywhere;  // kept off screen
+    return centreY >= kWallLine ? Mount::Wall : Mount::Floor;
+  }
+  return Mount::Anywhere;
+}
+
+Furniture pickFurniture(Random& rng, double w, double h, Mount mount) {
+  if (mount == Mount::Wall) {
+    if (w > 1.45 * h) {
+      const Furniture wide[] = {Furniture::Shelf, Furniture::Tv, Furniture::Frame};
+      return wide[rng.below(3)];
+    }
+    const Furniture hung[] = {Furniture::Frame, Furniture::Clock, Furniture::Tv, Furniture::Frame};
+    return hung[rng.below(4)];
+  }
+  if (mount == Mount::Floor) {
+    if (h > 1.4 * w) {
+      const Furniture tall[] = {Furniture::Lamp, Furniture::Plant, Furniture::Vase};
+      return tall[rng.below(3)];
+    }
+    if (w > 1.45 * h) {
+      const Furniture wide[] = {Furniture::Sofa, Furniture::Table, Furniture::Cabinet};
+      return wide[rng.below(3)];
+    }
+    const Furniture standing[] = {Furniture::Cabinet, Furniture::Box,   Furniture::Chair,
+                                  Furniture::Plant,   Furniture::Table, Furniture::Vase};
+    return standing[rng.below(6)];
+  }
   if (h > 1.4 * w) {
     const Furniture tall[] = {Furniture::Lamp, Furniture::Plant, Furniture::Vase};
     return tall[rng.below(3)];
@@ -323,8 +368,9 @@ void roomItem(cairo_t* cr, const Asset& asset) {
     default:
       break;
   }
-  Random shape(objectKey(asset.name));
-  furniture(cr, shape, pickFurniture(shape, w, h), w, h);
+  const std::string object = objectKey(asset.name);
+  Random shape(object);
+  furniture(cr, shape, pickFurniture(shape, w, h, mountOf(object, h)), w, h);
   Random marks(asset.name);
   if (asset.family == Family::DirtyRoomItem) {
     grime(cr, marks, w, h, 5);
