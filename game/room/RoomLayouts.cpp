@@ -411,11 +411,11 @@ void level25(Layout& l) {
 }
 
 // The drag levels share one arrangement of their scenery: fifteen pictures hang on the wall in
-// two rows, thirteen stand on the floor at its sides, and the middle of the floor stays clear for
-// the dustbin and the tray that come in there.
+// two rows (the top-left corner left to the home button), thirteen stand on the floor at its sides,
+// and the middle of the floor stays clear for the dustbin and the tray that come in there.
 constexpr engine::Vec2 kWallSpots[15] = {
-    {60, 680}, {170, 680}, {280, 680}, {390, 680}, {500, 680}, {610, 680}, {820, 680}, {930, 680},
-    {60, 480}, {200, 480}, {420, 480}, {520, 480}, {740, 480}, {860, 480}, {970, 480}};
+    {450, 590}, {170, 680}, {280, 680}, {390, 680}, {500, 680}, {610, 680}, {820, 680}, {930, 680},
+    {60, 480},  {200, 480}, {420, 480}, {520, 480}, {740, 480}, {860, 480}, {970, 480}};
 constexpr engine::Vec2 kFloorSpots[13] = {
     {60, 280},  {170, 280}, {280, 290}, {380, 300}, {750, 290}, {850, 280}, {960, 280},
     {110, 195}, {915, 195}, {60, 110},  {150, 110}, {890, 110}, {975, 110}};
@@ -548,14 +548,14 @@ void level27(Layout& l) {
 
 void level28(Layout& l) {
   // A bathroom: a mirror and cabinets on the wall, the basin, bath and baskets on the floor.
-  const engine::Vec2 sceneryAt[13] = {{512, 640}, {90, 660},  {260, 670}, {770, 670}, {940, 660},
+  const engine::Vec2 sceneryAt[13] = {{512, 640}, {150, 600}, {260, 670}, {770, 670}, {940, 660},
                                       {150, 480}, {880, 480}, {80, 290},  {220, 280}, {810, 280},
                                       {950, 290}, {90, 120},  {940, 120}};
   for (int k = 0; k <= 12; ++k)
     l.put(k, "28BgItem" + std::to_string(k) + ".png", sceneryAt[k].x, sceneryAt[k].y);
 
   const engine::Vec2 trashAt[9] = {{230, 380}, {420, 400}, {610, 400}, {800, 380}, {330, 540},
-                                   {512, 500}, {690, 540}, {150, 600}, {880, 600}};
+                                   {512, 500}, {690, 540}, {300, 560}, {880, 600}};
   for (int k = 31; k <= 39; ++k) {
     l.put(k, "28BgItemC" + std::to_string(k + 20) + ".png", trashAt[k - 31].x, trashAt[k - 31].y)
         .ring();

@@ -14,6 +14,7 @@
 
 #include "engine/render/Sprite.h"
 #include "game/app/Parking.h"
+#include "game/menus/CommonClass.h"
 #include "game/room/DirtView.h"
 #include "game/room/RoomLayouts.h"
 #include "tests/game/room/RoomTestSupport.h"
@@ -733,6 +734,24 @@ TEST_P(RoomOnScreen, EveryItemRingAndHandPointLiesOnTheVisibleScreen) {
         << "item " << k << " " << s->getFileName() << " box [" << box.getMinX() << ", "
         << box.getMinY() << ", " << box.getMaxX() << ", " << box.getMaxY() << "]";
   }
+  // The overlay's home button stands in the top-left corner while the room is played: nothing
+  // the room shows hides under it (the levels placed exactly as given keep their places).
+  const engine::Node* home = r->dirtLayer->overlay->homeButton();
+  const engine::Rect homeBox = home->getBoundingBox();
+  const engine::Vec2 homeMin = r->convertToNodeSpace(
+      home->getParent()->convertToWorldSpace({homeBox.getMinX(), homeBox.getMinY()}));
+  const engine::Vec2 homeMax = r->convertToNodeSpace(
+      home->getParent()->convertToWorldSpace({homeBox.getMaxX(), homeBox.getMaxY()}));
+  const engine::Rect underHome{homeMin, {homeMax.x - homeMin.x, homeMax.y - homeMin.y}};
+  const bool placedAsGiven = level == 1 || level == 7 || level == 14 || level == 26;
+  for (int k = 0; k < RoomView::kItemCount && !placedAsGiven; ++k) {
+    const engine::Sprite* s = item(k);
+    if (s == nullptr || !s->isVisible() || s->getOpacity() == 0 || startsOffScreen(level, k))
+      continue;
+    EXPECT_FALSE(s->getBoundingBox().intersectsRect(underHome))
+        << "item " << k << " " << s->getFileName() << " lies under the home button";
+  }
+
   for (int k = 0; k < RoomView::kRingCount; ++k) {
     const engine::Sprite* ring = r->roundHints[static_cast<std::size_t>(k)];
     if (ring != nullptr) {
