@@ -33,7 +33,10 @@ class RoomFlow : public roomtest::RoomFixture {
   void openMiniGameOf(int k) {
     const int code = item(k)->getTag();
     tapItem(k);
-    EXPECT_NE(room()->getChildByTag(RoomView::kPopupTag), nullptr) << "item " << k;
+    const engine::Node* popup = room()->getChildByTag(RoomView::kPopupTag);
+    ASSERT_NE(popup, nullptr) << "item " << k;
+    EXPECT_STREQ(popup->className(), "PopupView");
+    EXPECT_EQ(popup->getLocalZOrder(), RoomView::kPopupZOrder);
     EXPECT_EQ(SelectedPuzzel, code);
     EXPECT_EQ(item(k)->getOpacity(), 255) << "item " << k;
     EXPECT_FALSE(room()->handIcon->isVisible());
