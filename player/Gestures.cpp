@@ -97,27 +97,26 @@ engine::Vec2 fingerFor(const Follower& follower, engine::Vec2 world) {
   return world - follower.offset;
 }
 
-Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, float spacing,
+Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, Sweep sweep,
                 std::function<bool()> done, bool& finished) {
   finished = false;
-  spacing = std::max(spacing, 2.0f);
+  const float rowsApart = std::max(sweep.rows, 2.0f);
+  const float step = std::max(sweep.step, 1.0f);
   for (const engine::Rect& box : boxes) {
-    const int rows = std::max(1, static_cast<int>(std::ceil(box.size.height / spacing)));
-    const int columns = std::max(1, static_cast<int>(std::ceil(box.size.width / spacing)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(box.size.height / rowsApart)));
     for (int row = 0; row <= rows; ++row) {
       const float y =
           box.getMaxY() - box.size.height * static_cast<float>(row) / static_cast<float>(rows);
       const bool leftToRight = row % 2 == 0;
-      for (int col = 0; col <= columns; ++col) {
-        const int k = leftToRight ? col : columns - col;
-        const float x =
-            box.getMinX() + box.size.width * static_cast<float>(k) / static_cast<float>(columns);
-        bool stop = false;
-        co_await glideTo(c, fingerFor(tip, {x, y}), spacing, [&] { return stop = done(); });
-        if (stop || done()) {
-          finished = true;
-          co_return;
-        }
+      const float fromX = leftToRight ? box.getMinX() : box.getMaxX();
+      const float toX = leftToRight ? box.getMaxX() : box.getMinX();
+      bool stop = false;
+      // Along to the row's start (from the end of the last), then across it.
+      co_await glideTo(c, fingerFor(tip, {fromX, y}), step, [&] { return stop = done(); });
+      if (!stop) co_await glideTo(c, fingerFor(tip, {toX, y}), step, [&] { return stop = done(); });
+      if (stop || done()) {
+        finished = true;
+        co_return;
       }
     }
   }

@@ -39,10 +39,15 @@ bool stillFollows(const Follower& follower, const Finger& finger);
 // Where the finger must be for the follower to be at a world point.
 engine::Vec2 fingerFor(const Follower& follower, engine::Vec2 world);
 
-// With the finger down: moves a follower's point across the boxes, row by row, the rows
-// `spacing` apart and one move every `spacing` along a row, until `done` answers true (checked
-// every frame) or every box has been crossed once. `finished` tells which.
-Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, float spacing,
+// How a sweep crosses a box: its rows `rows` apart, one move every `step` along a row.
+struct Sweep {
+  float rows;
+  float step;
+};
+
+// With the finger down: moves a follower's point across the boxes, row by row, until `done`
+// answers true (checked every frame) or every box has been crossed once. `finished` tells which.
+Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, Sweep sweep,
                 std::function<bool()> done, bool& finished);
 
 // With the finger down: small moves around where it is (a rub, a wiggle), one a frame, until

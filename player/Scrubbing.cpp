@@ -27,7 +27,17 @@ bool isOffered(const engine::Node* n) {
          isPartlyOnScreen(n, kGraspableSide);
 }
 
-// What a held tool may be rubbed over, nearest to the eye first.
+// Whether most of `box` lies inside `other`.
+bool mostlyInside(const engine::Rect& box, const engine::Rect& other) {
+  const float w =
+      std::min(box.getMaxX(), other.getMaxX()) - std::max(box.getMinX(), other.getMinX());
+  const float h =
+      std::min(box.getMaxY(), other.getMaxY()) - std::max(box.getMinY(), other.getMinY());
+  return w > 0 && h > 0 && w * h >= 0.9f * box.size.width * box.size.height;
+}
+
+// What a held tool may be rubbed over, nearest to the eye first: wet drops, then what looks
+// dirty, then the rest of the close-up; a place already on the list is not listed again.
 std::vector<engine::Rect> dirtRegions(const engine::Node* popup) {
   std::vector<engine::Rect> drops, dirt, rest;
   for (const engine::Node* n : childrenWhere(popup, [](const engine::Node* n) {
@@ -43,8 +53,11 @@ std::vector<engine::Rect> dirtRegions(const engine::Node* popup) {
     }
   }
   std::vector<engine::Rect> all = drops;
-  all.insert(all.end(), dirt.begin(), dirt.end());
-  all.insert(all.end(), rest.begin(), rest.end());
+  for (const std::vector<engine::Rect>* group : {&dirt, &rest})
+    for (const engine::Rect& box : *group)
+      if (std::none_of(all.begin() + static_cast<std::ptrdiff_t>(drops.size()), all.end(),
+                       [&](const engine::Rect& listed) { return mostlyInside(box, listed); }))
+        all.push_back(box);
   return all;
 }
 
@@ -67,14 +80,16 @@ Plan scrubWithTool(PlayContext& c, NodeRef popup, NodeRef icon) {
   const Follower tip = brush != nullptr ? *brush : Follower{held.node, {}};
   const engine::Rect reach =
       brush != nullptr ? worldBox(brush->node.get()) : worldBox(held.node.get());
-  const float spacing = 0.5f * std::min(reach.size.width, reach.size.height);
+  // Rows as far apart as the brush is high leave no dirt between them; the brush cleans at most
+  // one spot a move, so short moves along a row (stamping costs the distance, not the moves).
+  const Sweep sweep{0.9f * reach.size.height, std::max(3.0f, 0.25f * reach.size.width)};
   c.progress();
 
   auto taken = [&] { return !stillFollows(held, c.finger()); };
   c.lookFor("the " + name + " to be taken away, its dirt gone");
   for (int pass = 0; pass < kPassesPerPickUp && !taken(); ++pass) {
     bool finished = false;
-    co_await sweepBoxes(c, dirtRegions(popup.get()), tip, spacing, taken, finished);
+    co_await sweepBoxes(c, dirtRegions(popup.get()), tip, sweep, taken, finished);
     if (finished) break;
   }
   if (taken()) c.progress();

@@ -52,6 +52,11 @@ Vec2 Node::convertToWorldSpace(Vec2 local) const {
   return nodeToWorldTransform().apply(local);
 }
 
+const std::string& Node::pictureName() const {
+  static const std::string none;
+  return none;
+}
+
 Rect Node::getBoundingBox() const {
   return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }

@@ -143,8 +143,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Drawing and dumps ----------------------------------------------------------------------
   // Draws this node alone (not its children) with the given node-to-world transform.
   virtual void draw(Canvas& /*canvas*/, const AffineTransform& /*world*/) {}
-  // Picture file shown by the node, for dumps ("" for none).
-  virtual std::string pictureName() const { return {}; }
+  // Picture file shown by the node, for dumps ("" for none). A reference: players and dumps read
+  // it for many nodes every frame.
+  virtual const std::string& pictureName() const;
   // Text of a label, for dumps (nullptr for nodes without text).
   virtual const std::string* labelText() const { return nullptr; }
 

@@ -34,7 +34,7 @@ class ParticleSystem : public Node {
   static ParticleSystem* createWithConfig(const ParticleConfig& config, const std::string& name);
 
   const char* className() const override { return "ParticleSystem"; }
-  std::string pictureName() const override { return plistName_; }
+  const std::string& pictureName() const override { return plistName_; }
 
   void setStartColor(Color4F c) { config_.startColor = c; }
   Color4F getStartColor() const { return config_.startColor; }

@@ -21,7 +21,7 @@ class Sprite : public Node {
   static Sprite* create(const std::string& file);
 
   const char* className() const override { return "Sprite"; }
-  std::string pictureName() const override { return fileName_; }
+  const std::string& pictureName() const override { return fileName_; }
 
   // Shows another picture file; the texture rectangle becomes the whole picture and the content
   // size follows it.

@@ -1,5 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageDecoder.h"
@@ -11,8 +16,15 @@ TextureCache& TextureCache::instance() {
   return cache;
 }
 
+std::size_t TextureCache::bytesOf(const Texture& t) {
+  return static_cast<std::size_t>(t.stride()) * static_cast<std::size_t>(t.height());
+}
+
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
-  if (auto found = textures_.find(file); found != textures_.end()) return found->second;
+  if (auto found = textures_.find(file); found != textures_.end()) {
+    found->second.lastAsked = ++asked_;
+    return found->second.texture;
+  }
   if (failed_.count(file) != 0) return nullptr;
   const auto path = Platform::instance().searchPaths().resolveOrLog(file);
   if (!path) {
@@ -25,17 +37,47 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     failed_.insert(file);
     return nullptr;
   }
-  textures_.emplace(file, decoded.texture);
+  textures_.emplace(file, Entry{decoded.texture, ++asked_});
+  bytes_ += bytesOf(*decoded.texture);
+  keepWithinBudget();
   return decoded.texture;
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+  budget_ = bytes;
+  keepWithinBudget();
+}
+
+void TextureCache::keepWithinBudget() {
+  if (bytes_ <= budget_) return;
+  // The unused pictures, least recently asked for first.
+  std::vector<std::pair<std::uint64_t, std::string_view>> unused;
+  for (const auto& [name, entry] : textures_)
+    if (entry.texture.use_count() == 1) unused.emplace_back(entry.lastAsked, name);
+  std::sort(unused.begin(), unused.end());
+  std::vector<std::string> forget;
+  std::size_t bytes = bytes_;
+  for (const auto& [asked, name] : unused) {
+    if (bytes <= budget_) break;
+    bytes -= bytesOf(*textures_.find(name)->second.texture);
+    forget.emplace_back(name);
+  }
+  for (const std::string& name : forget) textures_.erase(name);
+  bytes_ = bytes;
 }
 
 void TextureCache::removeAll() {
   textures_.clear();
   failed_.clear();
+  bytes_ = 0;
 }
 
 void TextureCache::removeUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(textures_, [this](const auto& entry) {
+    if (entry.second.texture.use_count() != 1) return false;
+    bytes_ -= bytesOf(*entry.second.texture);
+    return true;
+  });
 }
 
 }  // namespace engine

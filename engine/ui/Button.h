@@ -74,7 +74,7 @@ class Button : public Node {
   bool hitTest(Vec2 world) const;
 
   void draw(Canvas& canvas, const AffineTransform& world) override;
-  std::string pictureName() const override { return picture_; }
+  const std::string& pictureName() const override { return picture_; }
   void onEnter() override;
   void cleanup() override;
 

@@ -15,9 +15,10 @@ namespace {
 class TextNode : public engine::Node {
  public:
   const char* className() const override { return "TextNode"; }
-  std::string pictureName() const override { return "pic.png"; }
+  const std::string& pictureName() const override { return picture; }
   const std::string* labelText() const override { return &text; }
   std::string text = "hello";
+  std::string picture = "pic.png";
 };
 
 TEST(StateDump, StoreValuesAreTyped) {

@@ -38,8 +38,6 @@ TEST_P(PlayLevel, FromTheSplashToItsCelebration) {
   EXPECT_GT(w.reports()[0].touches, 10);
 }
 
-// The aeroplane wash (5) and the rooms whose tasks are the toilet, the bath and the kitchen
-// sink (3, 4, 13) are played once those scene mini-games are in.
 constexpr engine::Size kWide{1920, 1080};
 INSTANTIATE_TEST_SUITE_P(
     Levels, PlayLevel,
@@ -47,12 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{1, "tap tasks; a silhouette puzzle without ghosts"},
         LevelCase{1, "the same on a wide screen", kWide},
         LevelCase{2, "crack and gum, the gum rubbed off by finger"},
+        LevelCase{3, "the kitchen sink, its plates one after another"},
+        LevelCase{4, "the toilet: four tools, paint spots, the flush"},
+        LevelCase{5, "the aeroplane wash: shower, drops, the welder, its puzzle"},
+        LevelCase{5, "the same on a wide screen", kWide},
         LevelCase{6, "a two-tool scrub; an invisible task"},
         LevelCase{6, "the same, its items spread on a wide screen", kWide},
         LevelCase{7, "the wire puzzle, crack and gum, the welding torch"},
         LevelCase{8, "two tasks before the dirt, a dustbin from the left"},
         LevelCase{9, "a puzzle, then tap tasks"}, LevelCase{10, "a puzzle"},
         LevelCase{11, "three puzzles"}, LevelCase{12, "three spots to scrub"},
+        LevelCase{13, "the toilet and the bath with its germs"},
         LevelCase{14, "a puzzle, then a film until the end"},
         LevelCase{15, "a puzzle, the wires, crack and gum"},
         LevelCase{16, "two scrubs, a refilling tray, tap tasks"},

@@ -49,6 +49,29 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsPicturesStillHeld) {
   EXPECT_EQ(held->width(), 2);  // the holder keeps its picture alive
 }
 
+TEST_F(TextureCacheTest, OverItsBudgetForgetsTheUnusedAskedForLeastRecentlyAndNothingHeld) {
+  TextureCache& cache = TextureCache::instance();
+  // Pictures of 10x10 pixels, 400 bytes each; room for three.
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
+    writePicture(name, solid(10, 10, {0, 0, 0, 255}));
+  cache.setBudget(1200);
+  const auto held = cache.get("a.png");
+  cache.get("b.png");
+  cache.get("c.png");
+  cache.get("b.png");  // asked again: now more recent than c
+  cache.get("d.png");
+  EXPECT_TRUE(cache.contains("a.png")) << "held by a node: never forgotten";
+  EXPECT_TRUE(cache.contains("b.png"));
+  EXPECT_FALSE(cache.contains("c.png")) << "the unused one asked for least recently goes";
+  EXPECT_TRUE(cache.contains("d.png"));
+  EXPECT_EQ(cache.bytes(), 1200u);
+  cache.setBudget(0);
+  EXPECT_TRUE(cache.contains("a.png"));
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.bytes(), 400u);
+  cache.setBudget(TextureCache::kDefaultBudgetBytes);
+}
+
 TEST_F(TextureCacheTest, RemoveAllForgetsBrokenPicturesSoAFixedFileLoads) {
   folder_.write("fixed.png", "broken");
   EXPECT_EQ(TextureCache::instance().get("fixed.png"), nullptr);
