@@ -10,9 +10,9 @@
 #     or example header;
 #   - no engine header outside engine/render/cairo/ includes cairo or SDL, and the cairo backend's
 #     headers are included only by engine/render and by the engine's tests and benchmarks;
-#   - with a build folder: no game source is compiled with cairo's or SDL's include folders on its
-#     command line, nor with the JDK's outside the bridge (the build keeps them private to the
-#     targets that use them).
+#   - with a build folder: no source of the game's targets is compiled with cairo's or SDL's
+#     include folders on its command line, nor with the JDK's outside the bridge (the build keeps
+#     them private to the targets that use them).
 # Usage: scripts/check-layering.sh [BUILD_DIR]      exit 0 clean, 1 with the breaches listed
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,19 +73,26 @@ if [ -n "$build_dir" ]; then
   if [ ! -f "$commands" ]; then
     breaches+=$'\n'"$commands: missing (configure with CMAKE_EXPORT_COMPILE_COMMANDS)"
   else
-    # One "command" line per source in CMake's compile database.
-    from_build=$({ grep -E "\"command\": .* -c $root/game/[^ ]+\"" "$commands" || true; } | awk -v root="$root/" '
-      {
+    # CMake's compile database: per source a "directory" line (the build folder of the target's
+    # CMakeLists) before its "command" line. The game's targets are those built under game/; a
+    # tool that compiles a game source for itself (the pack generator reads the layouts) is not.
+    build_root=$(cd "$build_dir" && pwd)
+    from_build=$(awk -v root="$root/" -v game_build="$build_root/game/" '
+      /"directory":/ {
+        directory = $0; sub(/.*"directory": "/, "", directory); sub(/".*/, "", directory)
+      }
+      /"command":/ && index(directory "/", game_build) == 1 {
         file = $0; sub(/.* -c /, "", file); sub(/",?$/, "", file); sub(root, "", file)
+        bridge = index(directory "/", game_build "host/") == 1
         n = split($0, words, " ")
         for (i = 1; i < n; ++i) {
           dir = ""
           if (words[i] == "-isystem" || words[i] == "-I") dir = words[i + 1]
           else if (words[i] ~ /^-I/) dir = substr(words[i], 3)
-          if (dir ~ /cairo|pixman|SDL2/ || (dir ~ /\/jvm\/|openjdk/ && file !~ /^game\/host\//))
+          if (dir ~ /cairo|pixman|SDL2/ || (dir ~ /\/jvm\/|openjdk/ && !bridge))
             print file ": compiled with the include folder " dir
         }
-      }' | sort -u)
+      }' "$commands" | sort -u)
     [ -n "$from_build" ] && breaches+=$'\n'"$from_build"
   fi
 fi
