@@ -1,0 +1,106 @@
+// A session recorded with --record replays exactly: the player's run and a window's run, replayed
+// headless from the same start, end with the same settings and the same scene, and make every
+// sound, scene change and host call at the same game time. Composing every frame (--draw) or
+// only for shots changes nothing a dump shows.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "desktop/StateDump.h"
+#include "engine/platform/SettingsStore.h"
+#include "tests/e2e/CliFixture.h"
+
+using e2e::CliTest;
+using e2e::readFile;
+using e2e::writeFile;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+namespace {
+
+// The recorded script with more lines after it.
+void writeWithTail(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const std::string& tail, std::size_t maxLines = SIZE_MAX) {
+  std::istringstream in(readFile(from));
+  std::string out;
+  std::size_t n = 0;
+  for (std::string line; n < maxLines && std::getline(in, line); ++n) out += line + "\n";
+  writeFile(to, out + tail);
+}
+
+TEST_F(CliTest, AnAutoplayRecordedReplaysToTheSameStoreSceneAndEvents) {
+  // A wide screen: script points are then not world points, and must still map back exactly.
+  const std::vector<std::string> start = {"--headless", "--size", "1920x1080", "--seed", "3"};
+  auto args = start;
+  args.insert(args.end(), {"--autoplay", "17,1", "--record", "rec.txt", "--log", "played.log"});
+  const auto played = tidyburg(args);
+  ASSERT_EQ(played.status, 0) << played.err;
+  const std::string recording = readFile(dir / "rec.txt");
+  EXPECT_THAT(recording, HasSubstr("# level 17 clean:"));
+  EXPECT_THAT(recording, HasSubstr("--seed 3"));
+
+  // The same start in a fresh install of its own.
+  std::filesystem::rename(dir / "data", dir / "played-data");
+  writeWithTail(dir / "rec.txt", dir / "replay.txt", "dump replayed.json\n");
+  args = start;
+  args.insert(args.end(), {"--script", "replay.txt", "--log", "replayed.log"});
+  const auto replayed = tidyburg(args);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+
+  EXPECT_EQ(readFile(dir / "replayed.log"), readFile(dir / "played.log"));
+  const json dump = json::parse(readFile(dir / "replayed.json"));
+  engine::SettingsStore store;
+  ASSERT_TRUE(store.open(dir / "played-data" / "settings.sqlite"));
+  const auto keys = store.all();
+  EXPECT_EQ(dump["store"].size(), keys.size());
+  for (const auto& [key, value] : keys)
+    EXPECT_EQ(dump["store"][key], desktop::storeValue(value)) << key;
+  EXPECT_EQ(dump["store"]["LevelClean1"], true);
+  EXPECT_EQ(dump["store"]["LevelClean17"], true);
+  EXPECT_EQ(dump["scene"]["children"][0]["class"], "RoomView") << "level 1, celebrated";
+}
+
+TEST_F(CliTest, DumpsAreTheSameWhetherEveryFrameIsComposedOrNot) {
+  const auto played = tidyburg({"--headless", "--autoplay", "2", "--record", "rec.txt"});
+  ASSERT_EQ(played.status, 0) << played.err;
+  // Into the level: the dustbin, tools and the scrubbing close-up with its erased texture.
+  writeWithTail(dir / "rec.txt", dir / "part.txt", "dump part.json\n", 2500);
+  std::filesystem::remove_all(dir / "data");
+  ASSERT_EQ(tidyburg({"--headless", "--script", "part.txt"}).status, 0);
+  std::filesystem::rename(dir / "part.json", dir / "without.json");
+  std::filesystem::remove_all(dir / "data");
+  ASSERT_EQ(tidyburg({"--headless", "--draw", "--script", "part.txt"}).status, 0);
+  const std::string composed = readFile(dir / "part.json");
+  EXPECT_EQ(readFile(dir / "without.json"), composed);
+  EXPECT_THAT(composed, HasSubstr("\"RoomView\""));
+}
+
+TEST_F(CliTest, AWindowSessionRecordedReplaysHeadlessToTheSameState) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // The title screen's sound switch and play button, then a drag across the map as it glides.
+  writeFile(dir / "win.txt",
+            "wait 1.5\ntap 91 218\nwait 0.5\ntap 183 391\nwait 5\n"
+            "drag 700 600 300 650 0.3\nwait 0.5\ndump window.json\n");
+  const auto window = tidyburgInXvfb(
+      {"--size", "1280x720", "--seed", "4", "--script", "win.txt", "--record", "rec.txt"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  std::filesystem::rename(dir / "data", dir / "window-data");
+  writeWithTail(dir / "rec.txt", dir / "replay.txt", "dump replayed.json\n");
+  const auto replayed =
+      tidyburg({"--headless", "--size", "1280x720", "--seed", "4", "--script", "replay.txt"});
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  const json w = json::parse(readFile(dir / "window.json"));
+  const json r = json::parse(readFile(dir / "replayed.json"));
+  EXPECT_EQ(r["store"], w["store"]);
+  EXPECT_EQ(r["globals"], w["globals"]);
+  EXPECT_EQ(r["scene"], w["scene"]);
+  EXPECT_EQ(r["time"], w["time"]);
+  EXPECT_EQ(w["scene"]["children"][0]["class"], "LevelScreenScroll2");
+  EXPECT_EQ(w["globals"]["isSound"], false);
+}
+
+}  // namespace
