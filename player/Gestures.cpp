@@ -97,23 +97,53 @@ engine::Vec2 fingerFor(const Follower& follower, engine::Vec2 world) {
   return world - follower.offset;
 }
 
-Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, Sweep sweep,
-                std::function<bool()> done, bool& finished) {
-  finished = false;
-  const float rowsApart = std::max(sweep.rows, 2.0f);
-  const float step = std::max(sweep.step, 1.0f);
-  for (const engine::Rect& box : boxes) {
-    const int rows = std::max(1, static_cast<int>(std::ceil(box.size.height / rowsApart)));
+namespace {
+
+// The corners of a sweep over a box: rows from the top, back and forth; or rings from the
+// middle outwards, each as far from the last as rows would be (the ring nearest to a point
+// passes within half that of it, so nothing is left out either way).
+std::vector<engine::Vec2> sweepPath(const engine::Rect& box, engine::Size apart,
+                                    bool fromTheMiddle) {
+  std::vector<engine::Vec2> path;
+  if (!fromTheMiddle) {
+    const int rows = std::max(1, static_cast<int>(std::ceil(box.size.height / apart.height)));
     for (int row = 0; row <= rows; ++row) {
       const float y =
           box.getMaxY() - box.size.height * static_cast<float>(row) / static_cast<float>(rows);
       const bool leftToRight = row % 2 == 0;
-      const float fromX = leftToRight ? box.getMinX() : box.getMaxX();
-      const float toX = leftToRight ? box.getMaxX() : box.getMinX();
-      bool stop = false;
-      // Along to the row's start (from the end of the last), then across it.
-      co_await glideTo(c, fingerFor(tip, {fromX, y}), step, [&] { return stop = done(); });
-      if (!stop) co_await glideTo(c, fingerFor(tip, {toX, y}), step, [&] { return stop = done(); });
+      path.push_back({leftToRight ? box.getMinX() : box.getMaxX(), y});
+      path.push_back({leftToRight ? box.getMaxX() : box.getMinX(), y});
+    }
+    return path;
+  }
+  const engine::Vec2 middle{box.getMidX(), box.getMidY()};
+  const float halfW = box.size.width * 0.5f, halfH = box.size.height * 0.5f;
+  path.push_back(middle);
+  for (int ring = 1;; ++ring) {
+    const float rx = std::min(apart.width * static_cast<float>(ring), halfW);
+    const float ry = std::min(apart.height * static_cast<float>(ring), halfH);
+    // Out to the ring's top-left corner, then once round it.
+    path.push_back({middle.x - rx, middle.y + ry});
+    path.push_back({middle.x + rx, middle.y + ry});
+    path.push_back({middle.x + rx, middle.y - ry});
+    path.push_back({middle.x - rx, middle.y - ry});
+    path.push_back({middle.x - rx, middle.y + ry});
+    if (rx >= halfW && ry >= halfH) return path;
+  }
+}
+
+}  // namespace
+
+Plan sweepBoxes(PlayContext& c, std::vector<engine::Rect> boxes, Follower tip, Sweep sweep,
+                std::function<bool()> done, bool& finished) {
+  finished = false;
+  const engine::Size apart{std::max(sweep.apart.width, 2.0f), std::max(sweep.apart.height, 2.0f)};
+  const float step = std::max(sweep.step, 1.0f);
+  bool stop = false;
+  auto stopped = [&] { return stop = done(); };
+  for (const engine::Rect& box : boxes) {
+    for (const engine::Vec2 corner : sweepPath(box, apart, sweep.fromTheMiddle)) {
+      co_await glideTo(c, fingerFor(tip, corner), step, stopped);
       if (stop || done()) {
         finished = true;
         co_return;

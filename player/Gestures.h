@@ -39,10 +39,13 @@ bool stillFollows(const Follower& follower, const Finger& finger);
 // Where the finger must be for the follower to be at a world point.
 engine::Vec2 fingerFor(const Follower& follower, engine::Vec2 world);
 
-// How a sweep crosses a box: its rows `rows` apart, one move every `step` along a row.
+// How a sweep crosses a box: rows `apart.height` apart from the top, back and forth; or rings
+// from the middle outwards (where a child starts rubbing), `apart` apart each way; one move every
+// `step` along them.
 struct Sweep {
-  float rows;
+  engine::Size apart;
   float step;
+  bool fromTheMiddle = false;
 };
 
 // With the finger down: moves a follower's point across the boxes, row by row, until `done`

@@ -96,7 +96,7 @@ Plan playPicturePuzzle(PlayContext& c, NodeRef layer) {
       const float spacing = std::max(4.0f, 0.5f * std::min(box.size.width, box.size.height));
       bool found = false;
       std::vector<engine::Rect> area{pictureArea(layer.get())};
-      co_await sweepBoxes(c, area, carried, {spacing, spacing}, snapped, found);
+      co_await sweepBoxes(c, area, carried, {{spacing, spacing}, spacing}, snapped, found);
     }
     if (snapped()) c.progress();
     c.finger().lift();

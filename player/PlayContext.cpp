@@ -55,10 +55,16 @@ void PlayContext::progress() {
 }
 
 void PlayContext::afterFrame() {
+  char seconds[32];
   if (now() - lastProgress_ > settings_.stuckSeconds) {
-    char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.0f", settings_.stuckSeconds);
     giveUp(std::string("nothing moved forward for ") + seconds + " s of game time");
+  }
+  // Progress of a kind that never ends the level (a tool picked up again and again) must not
+  // keep the player at it for ever either.
+  if (!allDone() && now() - goalSince_ > settings_.levelSeconds) {
+    std::snprintf(seconds, sizeof seconds, "%.0f", settings_.levelSeconds);
+    giveUp(std::string("the level has taken more than ") + seconds + " s of game time");
   }
   if (screenSet_ && (screenIsChanging() || !screen_.is(rootLayer()))) {
     screenSet_ = false;

@@ -35,9 +35,10 @@ struct LevelReport {
 class PlayContext {
  public:
   struct Settings {
-    std::vector<int> levels;     // in the order to play them
-    bool repeat = false;         // start the list again after its last level
-    double stuckSeconds = 60.0;  // game time without progress before the player gives up
+    std::vector<int> levels;       // in the order to play them
+    bool repeat = false;           // start the list again after its last level
+    double stuckSeconds = 60.0;    // game time without progress before the player gives up
+    double levelSeconds = 1200.0;  // game time for one level before the player gives up
   };
 
   PlayContext(PlayerInput& input, Settings settings);

@@ -80,10 +80,12 @@ Plan scrubWithTool(PlayContext& c, NodeRef popup, NodeRef icon) {
   const Follower tip = brush != nullptr ? *brush : Follower{held.node, {}};
   const engine::Rect reach =
       brush != nullptr ? worldBox(brush->node.get()) : worldBox(held.node.get());
-  // Rows as far apart as the brush is high leave no dirt between them; the brush cleans at most
-  // one spot a move, so short moves along a row (stamping costs the distance, not the moves).
-  const Sweep sweep{0.9f * reach.size.height, std::max(3.0f, 0.25f * reach.size.width)};
-  c.progress();
+  // Rings as far apart as the brush is wide and high leave no dirt between them; the brush
+  // cleans at most one spot a move, so short moves along them (stamping costs the distance
+  // travelled, not the moves).
+  const Sweep sweep{{0.9f * reach.size.width, 0.9f * reach.size.height},
+                    std::max(3.0f, 0.25f * std::min(reach.size.width, reach.size.height)),
+                    true};
 
   auto taken = [&] { return !stillFollows(held, c.finger()); };
   c.lookFor("the " + name + " to be taken away, its dirt gone");
