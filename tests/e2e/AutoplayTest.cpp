@@ -80,4 +80,30 @@ TEST_P(WholeGame, EveryLevelIsPlayedCleanAndTheMapShowsItCleaned) {
   EXPECT_EQ(places.size(), 26u) << "every place but the second levels of the double places";
 }
 
+TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // The player heads for level 1 from the title screen; 9 s after the start (never more than 9 s
+  // of game time: a window's frames take their time) a person clicks, while the player still
+  // waits on the city map for its first glide to end. Then the window is closed.
+  const std::string program =
+      e2e::kProgram.string() + " --assets " + e2e::testAssets(dir).string() + " --data-dir " +
+      (dir / "data").string() + " --size 1280x720 --autoplay --record rec.txt --log run.log";
+  const auto run = e2e::runProgram("/usr/bin/xvfb-run",
+                                   {"-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
+                                    program + " & p=$!; sleep 9; python3 " + TIDYBURG_XCLICK +
+                                        " 640 600; sleep 3; kill -TERM $p; wait $p"},
+                                   dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string log = e2e::readFile(dir / "run.log");
+  EXPECT_THAT(log, HasSubstr("scene HomeScreen"));
+  EXPECT_THAT(log, Not(HasSubstr("scene RoomView"))) << "the player went on after the click";
+  // Nothing was sent after the click: the recording ends with the 3 s before the window closed.
+  std::istringstream lines(e2e::readFile(dir / "rec.txt"));
+  std::string last;
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] != '#') last = line;
+  ASSERT_TRUE(last.starts_with("wait ")) << last;
+  EXPECT_GE(std::stod(last.substr(5)), 2.0);
+}
+
 }  // namespace
