@@ -6,15 +6,6 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
-namespace {
-
-void createFolder(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) log("cannot create folder " + folder.string() + ": " + error.message());
-}
-
-}  // namespace
 
 Platform& Platform::instance() {
   static Platform platform;
@@ -45,6 +36,17 @@ SettingsStore& Platform::settings() {
   return settings_;
 }
 
+void Platform::createFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) return;
+  // The folder is made when it is chosen and again when the store first needs it: one line for
+  // one folder that cannot be made.
+  if (folder == unmadeFolder_) return;
+  unmadeFolder_ = folder;
+  log("cannot create folder " + folder.string() + ": " + error.message());
+}
+
 void Platform::setWritableFolder(std::filesystem::path folder) {
   writableFolder_ = std::move(folder);
   createFolder(writableFolder_);
@@ -56,6 +58,7 @@ void Platform::reset() {
   settings_.close();
   settingsOpened_ = false;
   writableFolder_ = defaultWritableFolder();
+  unmadeFolder_.clear();
   searchPaths_.clear();
   searchPaths_.setRoot({});
   clock_.clearOverride();

@@ -38,8 +38,10 @@ class Platform {
 
  private:
   Platform();
+  void createFolder(const std::filesystem::path& folder);
 
   std::filesystem::path writableFolder_;
+  std::filesystem::path unmadeFolder_;  // the last folder that could not be made, logged once
   SearchPaths searchPaths_;
   SettingsStore settings_;
   bool settingsOpened_ = false;

@@ -1,7 +1,10 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -16,6 +19,8 @@ constexpr const char* kCreateTable =
     "value INTEGER NOT NULL) WITHOUT ROWID";
 constexpr const char* kBoolType = "bool";
 constexpr const char* kIntType = "int";
+// Log lines quote stored text and keys up to this many characters.
+constexpr std::size_t kQuotedLength = 60;
 
 // Errors that say the bytes on disk are not a store we can use, as opposed to a file we cannot
 // reach (permissions, disk, another process holding a lock), which must never be set aside.
@@ -27,6 +32,21 @@ bool meansDamaged(int code) {
 
 std::string errorText(sqlite3* db, int code) {
   return db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+}
+
+// What a failed write means for whoever reads the log: SQLite's "database or disk is full" is
+// the disk, its "attempt to write a readonly database" the file's permissions.
+std::string writeErrorText(sqlite3* db, int code) {
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return "the disk is full";
+    case SQLITE_READONLY:
+      return "the file is read-only";
+    case SQLITE_IOERR:
+      return "the disk reported an error (" + errorText(db, code) + ")";
+    default:
+      return errorText(db, code);
+  }
 }
 
 // Resets a statement when the reading or writing scope ends, whatever path it leaves by.
@@ -56,7 +76,15 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 bool pathExists(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::exists(path, error);
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Makes a rename in `folder` durable: without it a crash may bring back the folder as it was.
+void syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // Moves a damaged store and any journal it left behind out of the way, so the fresh store does
@@ -82,13 +110,44 @@ std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
       std::filesystem::rename(leftover, withSuffix(aside, companion), error);
       if (error) std::filesystem::remove(leftover, error);
     }
+    syncFolder(file.parent_path());
     return aside;
   }
   reason = "too many damaged stores beside it";
   return std::nullopt;
 }
 
+// The first line of SQLite's integrity report, and how many more problems it lists: the whole
+// report of a badly damaged file runs to dozens of lines.
+std::string integrityProblem(const std::vector<std::string>& rows) {
+  std::vector<std::string> lines;
+  for (const std::string& row : rows) {
+    std::size_t start = 0;
+    while (start <= row.size()) {
+      const std::size_t end = row.find('\n', start);
+      const std::string line = row.substr(start, end == std::string::npos ? end : end - start);
+      if (!line.empty()) lines.push_back(line);
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  if (lines.empty()) return "integrity check failed";
+  std::string text = "integrity check: " + SettingsStore::shortened(lines.front());
+  if (lines.size() > 1) text += " (and " + std::to_string(lines.size() - 1) + " more problems)";
+  return text;
+}
+
 }  // namespace
+
+// One stored row as SQLite gives it back.
+struct SettingsStore::Row {
+  std::string type;
+  int storage = SQLITE_NULL;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+  std::int64_t integer = 0;
+  double real = 0;
+  std::string text;
+  int bytes = 0;
+};
 
 void SettingsStore::DatabaseCloser::operator()(sqlite3* db) const {
   sqlite3_close(db);
@@ -104,42 +163,119 @@ SettingsStore::~SettingsStore() {
   close();
 }
 
+std::string SettingsStore::shortened(std::string_view text) {
+  if (text.size() <= kQuotedLength) return std::string(text);
+  return std::string(text.substr(0, kQuotedLength)) + "... (" + std::to_string(text.size()) +
+         " characters)";
+}
+
 bool SettingsStore::open(const std::filesystem::path& file) {
   close();
   file_ = file;
   std::string reason;
-  switch (attach(file, reason)) {
+  switch (attachOrCreate(file, reason)) {
     case Outcome::ready:
-      return true;
+      break;
     case Outcome::unavailable:
       log("settings store " + file.string() + " cannot be opened (" + reason +
           "); settings are kept in memory only");
       useMemory();
       return false;
-    case Outcome::damaged:
+    case Outcome::damaged: {
+      const auto aside = setAside(file, reason);
+      if (!aside) {
+        log("settings store " + file.string() + " is damaged and cannot be set aside (" + reason +
+            "); settings are kept in memory only");
+        useMemory();
+        return false;
+      }
+      const std::string damage = reason;
+      if (attachOrCreate(file, reason) != Outcome::ready) {
+        log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
+            aside->string() + ", and a fresh store cannot be started (" + reason +
+            "); settings are kept in memory only");
+        useMemory();
+        return false;
+      }
+      log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
+          aside->string() + ", starting a fresh store");
       break;
+    }
   }
-  const auto aside = setAside(file, reason);
-  if (!aside) {
-    log("settings store " + file.string() + " is damaged and cannot be set aside (" + reason +
-        "); settings are kept in memory only");
-    useMemory();
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    // Progress that can be read is shown; what changes lives for this run only. One line says so,
+    // rather than one a write.
+    if (copyIntoMemory(reason)) {
+      log("settings store " + file.string() +
+          " is read-only: its settings are read, changes are kept in memory only");
+    } else {
+      log("settings store " + file.string() + " is read-only and cannot be read (" + reason +
+          "); settings are kept in memory only");
+      useMemory();
+    }
     return false;
   }
-  log("settings store " + file.string() + " is damaged (" + reason + "); set aside as " +
-      aside->string() + ", starting a fresh store");
-  if (attach(file, reason) == Outcome::ready) return true;
-  log("settings store " + file.string() + " cannot be started fresh (" + reason +
-      "); settings are kept in memory only");
-  useMemory();
-  return false;
+  onFile_ = true;
+  return true;
+}
+
+SettingsStore::Outcome SettingsStore::attachOrCreate(const std::filesystem::path& file,
+                                                     std::string& reason) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file, error);
+  if (!std::filesystem::exists(status)) {
+    const Outcome created = createFresh(file, reason);
+    if (created != Outcome::ready) return created;
+  } else if (std::filesystem::is_regular_file(status) &&
+             std::filesystem::file_size(file, error) == 0 && !error) {
+    // Only a crash or someone else leaves an empty file here (ours are made whole, then renamed):
+    // it is kept aside like any other store that holds no settings table.
+    reason = "an empty file";
+    return Outcome::damaged;
+  }
+  return attach(file, reason);
+}
+
+SettingsStore::Outcome SettingsStore::createFresh(const std::filesystem::path& file,
+                                                  std::string& reason) {
+  const auto building = withSuffix(file, ".new");
+  std::error_code error;
+  std::filesystem::remove(building, error);
+  std::filesystem::remove(withSuffix(building, "-journal"), error);
+  {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(building.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (opened != SQLITE_OK) {
+      reason = errorText(db.get(), opened);
+      return Outcome::unavailable;
+    }
+    for (const char* sql :
+         {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", kCreateTable}) {
+      const int code = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) {
+        reason = writeErrorText(db.get(), code);
+        db.reset();
+        std::filesystem::remove(building, error);
+        return Outcome::unavailable;
+      }
+    }
+  }
+  std::filesystem::rename(building, file, error);
+  if (error) {
+    reason = error.message();
+    std::filesystem::remove(building, error);
+    return Outcome::unavailable;
+  }
+  syncFolder(file.parent_path());
+  return Outcome::ready;
 }
 
 SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
                                              std::string& reason) {
   sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   Database db(raw);
   auto failure = [&](int code) {
     reason = errorText(db.get(), code);
@@ -160,12 +296,14 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
     int code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &rawCheck, nullptr);
     Statement check(rawCheck);
     if (code != SQLITE_OK) return failure(code);
-    code = sqlite3_step(check.get());
-    if (code != SQLITE_ROW) return failure(code);
-    const auto* verdict = sqlite3_column_text(check.get(), 0);
-    const std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
-    if (text != "ok") {
-      reason = "integrity check: " + text;
+    std::vector<std::string> rows;
+    while ((code = sqlite3_step(check.get())) == SQLITE_ROW) {
+      const auto* verdict = sqlite3_column_text(check.get(), 0);
+      rows.emplace_back(verdict ? reinterpret_cast<const char*>(verdict) : "");
+    }
+    if (code != SQLITE_DONE) return failure(code);
+    if (rows.size() != 1 || rows.front() != "ok") {
+      reason = integrityProblem(rows);
       return Outcome::damaged;
     }
   }
@@ -193,9 +331,10 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
       reason = "not a settings store";
       return Outcome::damaged;
     } else {
-      schema.reset();
-      code = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
-      if (code != SQLITE_OK) return failure(code);
+      // Our stores are made with their table before they take the name; one without it was
+      // emptied by someone else.
+      reason = "no settings table";
+      return Outcome::damaged;
     }
   }
 
@@ -225,6 +364,7 @@ bool SettingsStore::prepareStatements(std::string& reason) {
 }
 
 void SettingsStore::useMemory() {
+  close();
   sqlite3* raw = nullptr;
   const int code = sqlite3_open(":memory:", &raw);
   Database db(raw);
@@ -241,38 +381,167 @@ void SettingsStore::useMemory() {
   }
 }
 
+bool SettingsStore::copyIntoMemory(std::string& reason) {
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open(":memory:", &raw);
+  Database memory(raw);
+  if (code != SQLITE_OK) {
+    reason = errorText(memory.get(), code);
+    return false;
+  }
+  sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", db_.get(), "main");
+  if (backup == nullptr) {
+    reason = errorText(memory.get(), sqlite3_errcode(memory.get()));
+    return false;
+  }
+  sqlite3_backup_step(backup, -1);
+  code = sqlite3_backup_finish(backup);
+  if (code != SQLITE_OK) {
+    reason = errorText(memory.get(), code);
+    return false;
+  }
+  close();
+  db_ = std::move(memory);
+  if (!prepareStatements(reason)) {
+    close();
+    return false;
+  }
+  return true;
+}
+
 void SettingsStore::close() {
   if (db_ && inTransaction_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   inTransaction_ = false;
+  onFile_ = false;
+  unwritten_ = 0;
+  unwrittenReason_.clear();
+  writeFailureLogged_ = false;
+  pending_.clear();
+  reportedKeys_.clear();
   select_.reset();
   upsert_.reset();
   selectAll_.reset();
   db_.reset();
 }
 
-bool SettingsStore::readValue(std::string_view key, std::int64_t& value) const {
+bool SettingsStore::readRow(std::string_view key, Row& row) const {
   if (!db_) return false;
   sqlite3_stmt* statement = select_.get();
   StatementUse use(statement);
   if (bindKey(statement, key) != SQLITE_OK) return false;
   if (sqlite3_step(statement) != SQLITE_ROW) return false;
-  if (sqlite3_column_type(statement, 1) != SQLITE_INTEGER) return false;
-  value = sqlite3_column_int64(statement, 1);
+  const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  row.type = type ? type : "";
+  row.storage = sqlite3_column_type(statement, 1);
+  switch (row.storage) {
+    case SQLITE_INTEGER:
+      row.integer = sqlite3_column_int64(statement, 1);
+      break;
+    case SQLITE_FLOAT:
+      row.real = sqlite3_column_double(statement, 1);
+      break;
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+      row.text.assign(text ? text : "",
+                      static_cast<std::size_t>(sqlite3_column_bytes(statement, 1)));
+      break;
+    }
+    case SQLITE_BLOB:
+      row.bytes = sqlite3_column_bytes(statement, 1);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+SettingsStore::KeyState SettingsStore::stateOf(std::string_view key, Kind kind,
+                                               std::string* held) const {
+  Row row;
+  if (!readRow(key, row)) return KeyState::absent;
+  std::string what;
+  if (row.storage == SQLITE_INTEGER && row.type != kBoolType && row.type != kIntType) {
+    what = "the number " + std::to_string(row.integer) + " of type \"" + shortened(row.type) + "\"";
+  } else if (row.storage == SQLITE_INTEGER) {
+    const bool fits = kind == Kind::boolean ? (row.integer == 0 || row.integer == 1)
+                                            : (row.integer >= std::numeric_limits<int>::min() &&
+                                               row.integer <= std::numeric_limits<int>::max());
+    if (fits) return KeyState::valid;
+    what = "the number " + std::to_string(row.integer);
+  } else if (row.storage == SQLITE_FLOAT) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", row.real);
+    what = std::string("the real number ") + text;
+  } else if (row.storage == SQLITE_TEXT) {
+    what = "the text \"" + shortened(row.text) + "\"";
+  } else if (row.storage == SQLITE_BLOB) {
+    what = std::to_string(row.bytes) + " bytes of binary data";
+  } else {
+    what = "no value";
+  }
+  if (held != nullptr)
+    *held = what + (kind == Kind::boolean ? ", not a boolean" : ", not an integer");
+  return KeyState::damaged;
+}
+
+bool SettingsStore::readValid(std::string_view key, Kind kind, const std::string& defaultText,
+                              std::int64_t& value) const {
+  std::string held;
+  switch (stateOf(key, kind, &held)) {
+    case KeyState::absent:
+      return false;
+    case KeyState::damaged:
+      if (reportedKeys_.emplace(key).second)
+        log("settings store: " + shortened(key) + " holds " + held + "; " + defaultText +
+            " is used instead");
+      return false;
+    case KeyState::valid:
+      break;
+  }
+  Row row;
+  readRow(key, row);
+  value = row.integer;
   return true;
 }
 
 bool SettingsStore::getBool(std::string_view key, bool def) const {
   std::int64_t value = 0;
-  return readValue(key, value) ? value != 0 : def;
+  return readValid(key, Kind::boolean, def ? "true" : "false", value) ? value != 0 : def;
 }
 
 int SettingsStore::getInt(std::string_view key, int def) const {
   std::int64_t value = 0;
-  if (!readValue(key, value)) return def;
-  // Only this code writes the store, but a hand-edited file must not wrap around.
-  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
+  return readValid(key, Kind::integer, std::to_string(def), value) ? static_cast<int>(value) : def;
+}
+
+SettingsStore::KeyState SettingsStore::boolState(std::string_view key) const {
+  return stateOf(key, Kind::boolean, nullptr);
+}
+
+SettingsStore::KeyState SettingsStore::intState(std::string_view key) const {
+  return stateOf(key, Kind::integer, nullptr);
+}
+
+bool SettingsStore::repair(std::string_view key, Kind kind, std::int64_t value) {
+  std::string held;
+  if (stateOf(key, kind, &held) != KeyState::damaged) return false;
+  const bool boolean = kind == Kind::boolean;
+  const std::string text = boolean ? (value != 0 ? "true" : "false") : std::to_string(value);
+  // One line a key: a read that already reported it has said what it held.
+  if (reportedKeys_.emplace(key).second)
+    log("settings store: " + shortened(key) + " held " + held + "; repaired as " + text);
+  else
+    log("settings store: " + shortened(key) + " repaired as " + text);
+  setValue(key, boolean ? kBoolType : kIntType, value);
+  return true;
+}
+
+bool SettingsStore::repairBool(std::string_view key, bool value) {
+  return repair(key, Kind::boolean, value ? 1 : 0);
+}
+
+bool SettingsStore::repairInt(std::string_view key, int value) {
+  return repair(key, Kind::integer, value);
 }
 
 void SettingsStore::setBool(std::string_view key, bool value) {
@@ -283,9 +552,16 @@ void SettingsStore::setInt(std::string_view key, int value) {
   setValue(key, kIntType, value);
 }
 
+void SettingsStore::reportWriteFailure(const std::string& what) {
+  // A store that refuses one write refuses the rest of them too: one line until a flush works.
+  if (writeFailureLogged_) return;
+  writeFailureLogged_ = true;
+  log("settings store: " + what + "; further failed writes are not logged until a flush works");
+}
+
 void SettingsStore::setValue(std::string_view key, const char* type, std::int64_t value) {
   if (!db_) {
-    log("settings store is not open; " + std::string(key) + " is not kept");
+    log("settings store is not open; " + shortened(key) + " is not kept");
     return;
   }
   if (!inTransaction_) {
@@ -294,7 +570,7 @@ void SettingsStore::setValue(std::string_view key, const char* type, std::int64_
       inTransaction_ = true;
     } else {
       // Without a transaction the write commits on its own: durable early, never lost.
-      log("settings store: cannot start a transaction (" + errorText(db_.get(), code) + ")");
+      reportWriteFailure("cannot start a transaction (" + writeErrorText(db_.get(), code) + ")");
     }
   }
   sqlite3_stmt* statement = upsert_.get();
@@ -304,21 +580,49 @@ void SettingsStore::setValue(std::string_view key, const char* type, std::int64_
   if (code == SQLITE_OK) code = sqlite3_bind_int64(statement, 3, value);
   if (code == SQLITE_OK) code = sqlite3_step(statement);
   if (code != SQLITE_DONE) {
-    log("settings store: cannot write " + std::string(key) + " (" + errorText(db_.get(), code) +
-        ")");
+    const std::string why = writeErrorText(db_.get(), code);
+    if (unwrittenReason_.empty()) unwrittenReason_ = why;
+    ++unwritten_;
+    // A full disk or an I/O error rolls the whole transaction back: the writes before this one
+    // are gone too, and the next flush must say so rather than find nothing to commit.
+    if (inTransaction_ && sqlite3_get_autocommit(db_.get()) != 0) {
+      inTransaction_ = false;
+      unwritten_ += static_cast<int>(pending_.size());
+      pending_.clear();
+    }
+    reportWriteFailure("cannot write " + shortened(key) + " (" + why + ")");
+    return;
   }
+  pending_[std::string(key)] =
+      std::string(type) == kBoolType ? (value != 0 ? "true" : "false") : std::to_string(value);
 }
 
 bool SettingsStore::flush() {
-  if (!db_ || !inTransaction_) return db_ != nullptr;
-  const int code = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
-  // A failed COMMIT either leaves the transaction open (busy: the next flush retries it) or
-  // rolls it back (disk full, I/O error): the autocommit state tells which.
-  inTransaction_ = sqlite3_get_autocommit(db_.get()) == 0;
-  if (code == SQLITE_OK) return true;
-  log("settings store: flush failed (" + errorText(db_.get(), code) + ")" +
-      (inTransaction_ ? "; will retry at the next flush" : "; unflushed settings are lost"));
-  return false;
+  if (!db_) return false;
+  if (inTransaction_) {
+    const int code = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    // A failed COMMIT either leaves the transaction open (busy: the next flush retries it) or
+    // rolls it back (disk full, I/O error): the autocommit state tells which.
+    inTransaction_ = sqlite3_get_autocommit(db_.get()) == 0;
+    if (code != SQLITE_OK) {
+      if (!inTransaction_) pending_.clear();
+      log("settings store: flush failed (" + writeErrorText(db_.get(), code) + ")" +
+          (inTransaction_ ? "; will retry at the next flush" : "; unflushed settings are lost"));
+      return false;
+    }
+    Written written(pending_.begin(), pending_.end());
+    pending_.clear();
+    if (onFile_ && flushListener_ && !written.empty()) flushListener_(written);
+  }
+  if (unwritten_ > 0) {
+    log("settings store: flush failed (" + unwrittenReason_ + "); " + std::to_string(unwritten_) +
+        (unwritten_ == 1 ? " setting is" : " settings are") + " lost");
+    unwritten_ = 0;
+    unwrittenReason_.clear();
+    return false;
+  }
+  writeFailureLogged_ = false;
+  return true;
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::all() const {
@@ -330,10 +634,11 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::all() const {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     const std::string typeText = type ? type : "";
+    const bool integer = sqlite3_column_type(statement, 2) == SQLITE_INTEGER;
     std::string text;
-    if (typeText == kBoolType) {
+    if (integer && typeText == kBoolType) {
       text = sqlite3_column_int64(statement, 2) != 0 ? "true" : "false";
-    } else if (typeText == kIntType) {
+    } else if (integer && typeText == kIntType) {
       text = std::to_string(sqlite3_column_int64(statement, 2));
     } else {
       const auto* raw = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,22 +24,36 @@ namespace engine {
 // some flush the game asked for. Reads see every write, flushed or not.
 //
 // The API never throws and never gives up: a file that is not a readable store (not a database,
-// damaged, someone else's schema) is renamed aside to "<file>.damaged-<n>" and a fresh store is
-// started in its place; a file that cannot be opened at all leaves the store working in memory.
-// Each of these is reported through engine::log.
+// damaged, empty, without its table, someone else's schema) is renamed aside to
+// "<file>.damaged-<n>" (never deleted: whatever it still holds can be recovered by hand) and a
+// fresh store is started in its place; a store that can be read but not written is read into
+// memory; a file that cannot be opened at all leaves the store working in memory. Each of these is
+// reported through engine::log in one line. A new store file is built under a temporary name and
+// renamed into place, so a crash while it is made never leaves an empty store behind.
+//
+// A value that does not read back as the type asked for (text where a number belongs, a real, a
+// boolean of 7) gives the default and is logged once a key, naming the key and what it holds.
 class SettingsStore {
  public:
+  // What a key holds for a reader of one type: nothing, a value of that type, or anything else.
+  enum class KeyState { absent, valid, damaged };
+  // Every key written since the previous durable flush, with its value as text, sorted by key.
+  using Written = std::vector<std::pair<std::string, std::string>>;
+  using FlushListener = std::function<void(const Written& written)>;
+
   SettingsStore();
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // True when the file is in use (possibly after setting a damaged one aside); false when the
-  // store had to fall back to memory.
+  // store had to fall back to memory (read-only or unreachable file).
   bool open(const std::filesystem::path& file);
   // Drops writes since the last flush and releases the file.
   void close();
   bool isOpen() const { return db_ != nullptr; }
+  // True when the settings live in memory only (the file could not be opened or written).
+  bool inMemory() const { return db_ != nullptr && !onFile_; }
   const std::filesystem::path& file() const { return file_; }
 
   bool getBool(std::string_view key, bool def) const;
@@ -44,12 +61,26 @@ class SettingsStore {
   void setBool(std::string_view key, bool value);
   void setInt(std::string_view key, int value);
 
-  // One durable commit of everything set since the last flush. False (with a log line) when the
-  // disk refused it.
+  // Tells a key's state without logging. Booleans are the integers 0 and 1; integers are whole
+  // numbers in the range of int.
+  KeyState boolState(std::string_view key) const;
+  KeyState intState(std::string_view key) const;
+  // Writes `value` over a damaged value, logging once what the key held; an absent or valid key is
+  // left alone. True when it wrote.
+  bool repairBool(std::string_view key, bool value);
+  bool repairInt(std::string_view key, int value);
+
+  // One durable commit of everything set since the last flush. False (with a log line saying why:
+  // the disk is full, the file is read-only, ...) when the disk refused it.
   bool flush();
+  // Called after each flush that reached the file, with what it made durable.
+  void setFlushListener(FlushListener listener) { flushListener_ = std::move(listener); }
 
   // Every key with its value as text ("true"/"false" for booleans), sorted by key.
   std::vector<std::pair<std::string, std::string>> all() const;
+
+  // A value as written to the log: text cut to a readable length.
+  static std::string shortened(std::string_view text);
 
  private:
   struct DatabaseCloser {
@@ -62,20 +93,40 @@ class SettingsStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   enum class Outcome { ready, damaged, unavailable };
+  enum class Kind { boolean, integer };
+  struct Row;
 
   Outcome attach(const std::filesystem::path& file, std::string& reason);
+  Outcome createFresh(const std::filesystem::path& file, std::string& reason);
+  Outcome attachOrCreate(const std::filesystem::path& file, std::string& reason);
   bool prepareStatements(std::string& reason);
   void useMemory();
+  bool copyIntoMemory(std::string& reason);
   void setValue(std::string_view key, const char* type, std::int64_t value);
-  // Reads the stored integer of a key; false when the key is absent or holds no integer.
-  bool readValue(std::string_view key, std::int64_t& value) const;
+  bool readRow(std::string_view key, Row& row) const;
+  KeyState stateOf(std::string_view key, Kind kind, std::string* held) const;
+  // The value of a key for a reader of `kind`; false (the caller's default) when the key is
+  // absent or damaged, a damaged one logged once.
+  bool readValid(std::string_view key, Kind kind, const std::string& defaultText,
+                 std::int64_t& value) const;
+  bool repair(std::string_view key, Kind kind, std::int64_t value);
+  void reportWriteFailure(const std::string& what);
 
   std::filesystem::path file_;
   Database db_;
   Statement select_;
   Statement upsert_;
   Statement selectAll_;
+  bool onFile_ = false;
   bool inTransaction_ = false;
+  // Writes refused since the last flush (counting those a rolled-back transaction took with it),
+  // and why the first one was.
+  int unwritten_ = 0;
+  std::string unwrittenReason_;
+  bool writeFailureLogged_ = false;
+  std::map<std::string, std::string, std::less<>> pending_;
+  mutable std::set<std::string, std::less<>> reportedKeys_;
+  FlushListener flushListener_;
 };
 
 }  // namespace engine

@@ -94,6 +94,21 @@ TEST_F(PlatformTest, MovingTheWritableFolderMovesTheStore) {
   EXPECT_EQ(Platform::instance().settings().getInt("FirstMail", 0), 1);
 }
 
+TEST_F(PlatformTest, AFolderThatCannotBeMadeIsSaidOnceAndTheStoreKeepsToMemory) {
+  EventLog::instance().clear();
+  scratch.write("taken", "a file where the folder should go");
+  const auto folder = scratch / "taken" / "tidyburg";
+  Platform::instance().setWritableFolder(folder);
+  auto& store = Platform::instance().settings();
+  store.setInt("FirstMail", 1);
+  EXPECT_EQ(store.getInt("FirstMail", 0), 1);
+  std::vector<std::string> lines;
+  for (const auto& entry : EventLog::instance().entriesOfKind("log")) lines.push_back(entry.words);
+  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0].rfind("cannot create folder " + folder.string() + ": ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[1].find("kept in memory only"), std::string::npos) << lines[1];
+}
+
 TEST_F(PlatformTest, ResetStartsOverWithTheSameServiceObjects) {
   auto& platform = Platform::instance();
   SearchPaths* paths = &platform.searchPaths();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 
@@ -236,6 +237,9 @@ const DamageCase damageCases[] = {
               "CREATE TABLE scores(player TEXT, points INTEGER);"
               "INSERT INTO scores VALUES('x', 3)");
      }},
+    {"EmptyFile", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary); }},
+    {"NoTable",
+     [](const std::filesystem::path& file) { runSql(file, "CREATE TABLE t(x); DROP TABLE t"); }},
     {"WrongColumns",
      [](const std::filesystem::path& file) {
        runSql(file,
@@ -256,9 +260,9 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreTakesItsPlace) {
   SettingsStore store;
   EXPECT_TRUE(store.open(file));
   EXPECT_EQ(testing::readFile(aside), damagedBytes);
-  EXPECT_THAT(logLines(),
-              ElementsAre(::testing::AllOf(HasSubstr(file.string() + " is damaged"),
-                                           HasSubstr("set aside as " + aside.string()))));
+  EXPECT_THAT(logLines(), ElementsAre(::testing::AllOf(HasSubstr(file.string() + " is damaged"),
+                                                       HasSubstr("set aside as " + aside.string()),
+                                                       ::testing::Not(HasSubstr("\n")))));
   EXPECT_THAT(store.all(), IsEmpty());
   EXPECT_FALSE(store.getBool("LaunchTime", false));
   store.setBool("LaunchTime", true);
@@ -298,6 +302,344 @@ TEST_F(SettingsStoreTest, AnUnreachableFileLeavesTheStoreWorkingInMemory) {
   EXPECT_EQ(store.getInt("FirstMail", 0), 1);
   EXPECT_THAT(logLines(), ElementsAre(HasSubstr("kept in memory only")));
   EXPECT_THAT(folderNames(), ElementsAre("settings.sqlite")) << "nothing may be set aside";
+}
+
+TEST_F(SettingsStoreTest, AFreshStoreIsMadeWholeBeforeItTakesItsName) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+  }
+  EXPECT_GT(std::filesystem::file_size(file), 0u) << "an empty file would read as damaged";
+  EXPECT_THAT(folderNames(), ElementsAre("settings.sqlite"));
+  scratch.write("settings.sqlite.new", "left by a crash while a store was made");
+  std::filesystem::remove(file);
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_THAT(folderNames(), ElementsAre("settings.sqlite"));
+  store.close();
+  ASSERT_TRUE(store.open(file));
+  EXPECT_THAT(logLines(), IsEmpty());
+}
+
+// ---- values of the wrong type ---------------------------------------------------------------
+
+struct WrongValue {
+  const char* name;
+  const char* stored;  // SQL for the type and value columns
+  bool readAsBool;     // read with getBool (else getInt)
+  const char* held;    // how the log names what the key holds
+};
+
+void PrintTo(const WrongValue& value, std::ostream* out) {
+  *out << value.name;
+}
+
+const WrongValue wrongValues[] = {
+    {"TextForABoolean", "'bool', 'yes'", true, "the text \"yes\", not a boolean"},
+    {"RealForABoolean", "'bool', 1.5", true, "the real number 1.5, not a boolean"},
+    {"BooleanOfSeven", "'bool', 7", true, "the number 7, not a boolean"},
+    {"BlobForABoolean", "'bool', x'0102'", true, "2 bytes of binary data, not a boolean"},
+    {"UnknownType", "'float', 1", true, "the number 1 of type \"float\", not a boolean"},
+    {"TextForAnInteger", "'int', 'twelve'", false, "the text \"twelve\", not an integer"},
+    {"RealForAnInteger", "'int', 126.25", false, "the real number 126.25, not an integer"},
+    {"IntegerTooLarge", "'int', 4294967296", false, "the number 4294967296, not an integer"},
+};
+
+class WrongValueTest : public SettingsStoreTest,
+                       public ::testing::WithParamInterface<WrongValue> {};
+
+TEST_P(WrongValueTest, GivesTheDefaultAndIsLoggedOnceByKey) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    store.setBool("Other", true);
+    ASSERT_TRUE(store.flush());
+  }
+  runSql(file, std::string("INSERT INTO settings VALUES('Key', ") + GetParam().stored + ")");
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  const bool asBool = GetParam().readAsBool;
+  for (int read = 0; read < 3; ++read) {
+    if (asBool) {
+      EXPECT_FALSE(store.getBool("Key", false));
+      EXPECT_TRUE(store.getBool("Key", true));
+    } else {
+      EXPECT_EQ(store.getInt("Key", 5), 5);
+    }
+  }
+  EXPECT_TRUE(store.getBool("Other", false)) << "the good keys read as ever";
+  EXPECT_EQ(asBool ? store.boolState("Key") : store.intState("Key"),
+            SettingsStore::KeyState::damaged);
+  EXPECT_THAT(logLines(), ElementsAre("settings store: Key holds " + std::string(GetParam().held) +
+                                      "; " + (asBool ? "false" : "5") + " is used instead"));
+
+  ASSERT_TRUE(asBool ? store.repairBool("Key", true) : store.repairInt("Key", 12));
+  EXPECT_THAT(logLines().back(),
+              "settings store: Key repaired as " + std::string(asBool ? "true" : "12"));
+  ASSERT_TRUE(store.flush());
+  store.close();
+  ASSERT_TRUE(store.open(file));
+  EXPECT_EQ(asBool ? store.boolState("Key") : store.intState("Key"),
+            SettingsStore::KeyState::valid);
+  if (asBool)
+    EXPECT_TRUE(store.getBool("Key", false));
+  else
+    EXPECT_EQ(store.getInt("Key", 5), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WrongValueTest, ::testing::ValuesIn(wrongValues),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST_F(SettingsStoreTest, RepairLeavesGoodAndAbsentKeysAloneAndSaysWhatItReplaced) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  store.setBool("Good", false);
+  store.setInt("Number", 3);
+  EXPECT_FALSE(store.repairBool("Good", true));
+  EXPECT_FALSE(store.repairInt("Number", 9));
+  EXPECT_FALSE(store.repairBool("Absent", true));
+  EXPECT_EQ(store.boolState("Absent"), SettingsStore::KeyState::absent);
+  EXPECT_FALSE(store.getBool("Good", true));
+  EXPECT_EQ(store.getInt("Number", 0), 3);
+  // Integers 0 and 1 read as booleans, booleans as integers, as the store has always allowed.
+  EXPECT_EQ(store.intState("Good"), SettingsStore::KeyState::valid);
+  EXPECT_EQ(store.boolState("Number"), SettingsStore::KeyState::damaged);
+  ASSERT_TRUE(store.flush());
+  store.close();
+
+  runSql(file, "UPDATE settings SET value = 'x' || printf('%.*c', 5000, 'y') WHERE key = 'Good'");
+  ASSERT_TRUE(store.open(file));
+  EXPECT_TRUE(store.repairBool("Good", false));
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_THAT(logLines()[0], ::testing::StartsWith("settings store: Good held the text \"xyyy"));
+  EXPECT_THAT(logLines()[0],
+              HasSubstr("... (5001 characters)\", not a boolean; repaired as false"));
+  EXPECT_LT(logLines()[0].size(), 200u) << "a long value is cut";
+}
+
+// ---- what flushes tell -----------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, TheFlushListenerHearsWhatEachFlushMadeDurable) {
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  std::vector<SettingsStore::Written> heard;
+  store.setFlushListener([&](const SettingsStore::Written& written) { heard.push_back(written); });
+  store.setBool("LevelClean3", true);
+  store.setInt("FirstMail", 1);
+  store.setBool("LevelClean3", false);
+  ASSERT_TRUE(store.flush());
+  ASSERT_TRUE(store.flush()) << "nothing to commit is no failure";
+  store.setInt("FirstMail", 2);
+  ASSERT_TRUE(store.flush());
+  EXPECT_THAT(heard, ElementsAre(ElementsAre(Pair("FirstMail", "1"), Pair("LevelClean3", "false")),
+                                 ElementsAre(Pair("FirstMail", "2"))));
+}
+
+// Runs `body` in a child process as an ordinary user (root reads and writes whatever the file
+// modes say), and returns what it wrote to its report, or why it could not run.
+template <class Body>
+std::string asOrdinaryUser(Body body) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no fork";
+  if (child == 0) {
+    close(pipeEnds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const std::string report = body();
+    if (write(pipeEnds[1], report.data(), report.size()) < 0) _exit(4);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "child failed with status " + std::to_string(status);
+  return report;
+}
+
+// Lines of the child's log, one a line, as its report.
+std::string childLog() {
+  std::string lines;
+  for (const auto& entry : EventLog::instance().entriesOfKind("log")) lines += entry.words + "\n";
+  return lines;
+}
+
+TEST_F(SettingsStoreTest, AReadOnlyStoreIsReadAndSaysSoInOneLine) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    store.setBool("LevelClean3", true);
+    store.setInt("FirstHour", 124);
+    ASSERT_TRUE(store.flush());
+  }
+  const std::string before = testing::readFile(file);
+  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  const std::string report = asOrdinaryUser([&] {
+    EventLog::instance().clear();
+    SettingsStore store;
+    std::string out = store.open(file) ? "on file\n" : "in memory\n";
+    out += store.getBool("LevelClean3", false) ? "cleaned\n" : "not cleaned\n";
+    for (int level = 1; level <= 28; ++level)
+      store.setBool("LevelClean" + std::to_string(level), level == 5);
+    out += store.flush() ? "flushed\n" : "not flushed\n";
+    out += store.getBool("LevelClean5", false) ? "5 kept\n" : "5 lost\n";
+    return out + childLog();
+  });
+  EXPECT_EQ(report, "in memory\ncleaned\nflushed\n5 kept\nsettings store " + file.string() +
+                        " is read-only: its settings are read, changes are kept in memory only\n");
+  EXPECT_EQ(testing::readFile(file), before);
+}
+
+TEST_F(SettingsStoreTest, AFolderThatRefusesTheJournalFailsTheFlushWithOneLine) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    store.setBool("LevelClean3", true);
+    ASSERT_TRUE(store.flush());
+  }
+  std::filesystem::permissions(file, std::filesystem::perms(0666));
+  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0555));
+  const std::string report = asOrdinaryUser([&] {
+    EventLog::instance().clear();
+    SettingsStore store;
+    std::string out = store.open(file) ? "on file\n" : "in memory\n";
+    for (int level = 1; level <= 28; ++level)
+      store.setBool("LevelClean" + std::to_string(level), false);
+    out += store.flush() ? "flushed\n" : "not flushed\n";
+    return out + childLog();
+  });
+  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0755));
+  EXPECT_THAT(report, ::testing::StartsWith("on file\nnot flushed\n"));
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
+  EXPECT_THAT(report, HasSubstr("cannot write LevelClean1 ("));
+  EXPECT_THAT(report, HasSubstr("flush failed ("));
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_TRUE(store.getBool("LevelClean3", false)) << "the store on disk is as it was";
+}
+
+// A disk that fills up on demand: SQLite's default file system with every write refused as a full
+// disk refuses it, installed as the default so that the store uses it unawares.
+class FullDisk {
+ public:
+  FullDisk() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "full-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.xOpen = &FullDisk::open;
+    vfs_.pAppData = this;
+    methods_.iVersion = 1;
+    methods_.xClose = [](sqlite3_file* f) {
+      const int code = inner(f)->pMethods->xClose(inner(f));
+      return code;
+    };
+    methods_.xRead = [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+      return inner(f)->pMethods->xRead(inner(f), data, amount, offset);
+    };
+    methods_.xWrite = [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+      if (self(f)->full_) return SQLITE_FULL;
+      return inner(f)->pMethods->xWrite(inner(f), data, amount, offset);
+    };
+    methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+      return inner(f)->pMethods->xTruncate(inner(f), size);
+    };
+    methods_.xSync = [](sqlite3_file* f, int flags) {
+      return inner(f)->pMethods->xSync(inner(f), flags);
+    };
+    methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+      return inner(f)->pMethods->xFileSize(inner(f), size);
+    };
+    methods_.xLock = [](sqlite3_file* f, int lock) {
+      return inner(f)->pMethods->xLock(inner(f), lock);
+    };
+    methods_.xUnlock = [](sqlite3_file* f, int lock) {
+      return inner(f)->pMethods->xUnlock(inner(f), lock);
+    };
+    methods_.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+      return inner(f)->pMethods->xCheckReservedLock(inner(f), out);
+    };
+    methods_.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+      return inner(f)->pMethods->xFileControl(inner(f), op, arg);
+    };
+    methods_.xSectorSize = [](sqlite3_file* f) {
+      return inner(f)->pMethods->xSectorSize(inner(f));
+    };
+    methods_.xDeviceCharacteristics = [](sqlite3_file* f) {
+      return inner(f)->pMethods->xDeviceCharacteristics(inner(f));
+    };
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+  void fill() { full_ = true; }
+  void clear() { full_ = false; }
+
+ private:
+  struct File {
+    sqlite3_file base;
+    FullDisk* disk;
+  };
+  static sqlite3_file* inner(sqlite3_file* f) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+  }
+  static FullDisk* self(sqlite3_file* f) { return reinterpret_cast<File*>(f)->disk; }
+  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+    auto* file = reinterpret_cast<File*>(f);
+    file->disk = disk;
+    file->base.pMethods = nullptr;
+    const int code = disk->real_->xOpen(disk->real_, name, inner(f), flags, outFlags);
+    if (inner(f)->pMethods != nullptr) file->base.pMethods = &disk->methods_;
+    return code;
+  }
+
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+  sqlite3_io_methods methods_{};
+  bool full_ = false;
+};
+
+TEST_F(SettingsStoreTest, AFlushOnAFullDiskSaysTheDiskIsFull) {
+  FullDisk disk;
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  store.setBool("LevelClean1", true);
+  ASSERT_TRUE(store.flush());
+  std::vector<SettingsStore::Written> heard;
+  store.setFlushListener([&](const SettingsStore::Written& written) { heard.push_back(written); });
+
+  disk.fill();
+  for (int level = 2; level <= 28; ++level)
+    store.setBool("LevelClean" + std::to_string(level), true);
+  EXPECT_FALSE(store.flush());
+  EXPECT_THAT(logLines(),
+              ElementsAre(HasSubstr("cannot write LevelClean2 (the disk is full)"),
+                          "settings store: flush failed (the disk is full); 27 settings are lost"));
+  EXPECT_THAT(heard, IsEmpty()) << "nothing was made durable";
+
+  disk.clear();
+  EventLog::instance().clear();
+  store.setBool("LevelClean9", true);
+  EXPECT_TRUE(store.flush()) << "once there is room again the store carries on";
+  EXPECT_THAT(logLines(), IsEmpty());
+  store.close();
+  ASSERT_TRUE(store.open(file));
+  EXPECT_TRUE(store.getBool("LevelClean1", false));
+  EXPECT_TRUE(store.getBool("LevelClean9", false));
+  EXPECT_FALSE(store.getBool("LevelClean2", false));
 }
 
 }  // namespace

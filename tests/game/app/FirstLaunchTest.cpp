@@ -1,6 +1,8 @@
 #include "game/app/FirstLaunch.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ctime>
 #include <ostream>
@@ -125,24 +127,111 @@ TEST(FirstLaunch, LaterLaunchesChangeNothingWhateverTheDate) {
   }
 }
 
-TEST(FirstLaunch, AnInstallWithoutTheLaunchMarkGetsTheDefaultsAgain) {
-  // LaunchTime false counts as absent: the defaults are written (and progress reset) again.
+// Raw SQL on the store's file, as a hand edit or a damaged disk would leave it.
+void editStoreFile(const gametest::GameWorld& world, const std::string& sql) {
+  engine::Platform::instance().settings().close();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((world.dataFolder() / "settings.sqlite").c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  const std::string message = error != nullptr ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(code, SQLITE_OK) << message;
+}
+
+// An install that has played (level 3 cleaned, the review asked for) and then lost its launch
+// mark in one way or another: the launch writes what is missing and keeps every good value.
+struct LostMark {
+  const char* name;
+  const char* sql;  // what happens to LaunchTime
+  bool logged;      // a damaged mark is logged; a false or absent one is an ordinary first launch
+};
+
+std::ostream& operator<<(std::ostream& out, const LostMark& m) {
+  return out << m.name;
+}
+
+class FirstLaunchWithoutItsMark : public ::testing::TestWithParam<LostMark> {};
+
+TEST_P(FirstLaunchWithoutItsMark, KeepsTheProgressThatIsThere) {
   gametest::GameWorld world;
+  pinDate("2024-03-10");
+  ASSERT_TRUE(gametest::launchGame());
   engine::SettingsStore& store = engine::Platform::instance().settings();
-  store.setBool(kLaunchTimeKey, false);
   store.setBool(levelCleanKey(3), true);
+  store.setBool(levelCleanKey(28), true);
   store.setInt(kFirstMailKey, 1);
   store.flush();
+  editStoreFile(world,
+                std::string(GetParam().sql) + "; DELETE FROM settings WHERE key = 'LevelClean9'");
+  world.restartProcess();
   pinDate("2025-02-01");
 
   ASSERT_TRUE(gametest::launchGame());
+  const std::vector<std::string> logged = world.logLines();
   world.restartProcess();
   const StoredLaunch s = readBack(world);
   EXPECT_TRUE(s.launchTime);
-  EXPECT_EQ(s.cleanedLevels, 0);
-  EXPECT_EQ(s.firstHour, 125);
-  EXPECT_EQ(s.firstDate, 31);
+  EXPECT_EQ(s.levelKeys, 28) << "the missing LevelClean9 is written";
+  EXPECT_EQ(s.cleanedLevels, 2);
+  EXPECT_EQ(s.firstHour, 124) << "the year of the real first launch stays";
+  EXPECT_EQ(s.firstDate, 69);
+  EXPECT_EQ(s.firstMail, 1);
+  engine::SettingsStore reopened;
+  reopened.open(world.dataFolder() / "settings.sqlite");
+  EXPECT_TRUE(reopened.getBool(levelCleanKey(3), false));
+  EXPECT_TRUE(reopened.getBool(levelCleanKey(28), false));
+  EXPECT_FALSE(reopened.getBool(levelCleanKey(9), true));
+
+  int aboutTheMark = 0;
+  for (const std::string& line : logged)
+    if (line.find("LaunchTime") != std::string::npos) ++aboutTheMark;
+  EXPECT_EQ(aboutTheMark, GetParam().logged ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, FirstLaunchWithoutItsMark,
+    ::testing::Values(
+        LostMark{"Missing", "DELETE FROM settings WHERE key = 'LaunchTime'", false},
+        LostMark{"False", "UPDATE settings SET value = 0 WHERE key = 'LaunchTime'", false},
+        LostMark{"Text",
+                 "UPDATE settings SET type = 'bool', value = 'yes' WHERE key = 'LaunchTime'", true},
+        LostMark{"Real", "UPDATE settings SET value = 0.5 WHERE key = 'LaunchTime'", true},
+        LostMark{"BoolOfSeven", "UPDATE settings SET value = 7 WHERE key = 'LaunchTime'", true}),
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST(FirstLaunch, ALaterLaunchRepairsADamagedKeyAloneAndSaysWhichOne) {
+  gametest::GameWorld world;
+  pinDate("2024-03-10");
+  ASSERT_TRUE(gametest::launchGame());
+  engine::SettingsStore& store = engine::Platform::instance().settings();
+  store.setBool(levelCleanKey(4), true);
+  store.setBool(levelCleanKey(5), true);
+  store.flush();
+  editStoreFile(world,
+                "UPDATE settings SET value = 'clean' WHERE key = 'LevelClean5';"
+                "UPDATE settings SET value = 2.5 WHERE key = 'FirstMail'");
+  world.restartProcess();
+
+  ASSERT_TRUE(gametest::launchGame());
+  const std::vector<std::string> logged = world.logLines();
+  world.restartProcess();
+  const StoredLaunch s = readBack(world);
+  EXPECT_EQ(s.levelKeys, 28);
+  EXPECT_EQ(s.cleanedLevels, 1) << "level 4 stays clean; the unreadable level 5 reads not clean";
+  EXPECT_EQ(s.firstHour, 124);
   EXPECT_EQ(s.firstMail, 0);
+  EXPECT_THAT(logged,
+              ::testing::IsSupersetOf(
+                  {"settings store: LevelClean5 held the text \"clean\", not a boolean; repaired "
+                   "as false",
+                   "settings store: FirstMail held the real number 2.5, not an integer; repaired "
+                   "as 0"}));
+  int lines = 0;
+  for (const std::string& line : logged)
+    if (line.find("settings store") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 2) << "one line a damaged key, nothing about the good ones";
 }
 
 }  // namespace
