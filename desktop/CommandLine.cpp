@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "desktop/QuotedText.h"
 #include "engine/platform/LocalClock.h"
 
 #ifndef TIDYBURG_VERSION
@@ -51,6 +52,7 @@ std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
   const auto h = parseWhole<int>(std::string_view(text).substr(x + 1));
   if (!w || !h) return std::nullopt;
   if (*w < 1 || *h < 1 || *w > kMaxSurfaceSide || *h > kMaxSurfaceSide) return std::nullopt;
+  if (static_cast<long long>(*w) * *h > kMaxSurfacePixels) return std::nullopt;
   return std::pair{*w, *h};
 }
 
@@ -97,8 +99,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
          const auto size = parseSurfaceSize(value);
          if (!size)
            throw CommandLineError(option + ": expected WxH in pixels (1 to " +
-                                  std::to_string(kMaxSurfaceSide) + " each), got \"" + value +
-                                  "\"");
+                                  std::to_string(kMaxSurfaceSide) + " each, at most " +
+                                  std::to_string(kMaxSurfaceSide) + "x" +
+                                  std::to_string(kMaxSurfacePixels / kMaxSurfaceSide) +
+                                  " pixels in all), got " + quote(value));
          options.width = size->first;
          options.height = size->second;
        }},
@@ -116,16 +120,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
        [&](const std::string& option, const std::string& value) {
          const auto seed = parseWhole<std::uint32_t>(value);
          if (!seed)
-           throw CommandLineError(
-               option + ": expected a whole number from 0 to 4294967295, got \"" + value + "\"");
+           throw CommandLineError(option + ": expected a whole number from 0 to 4294967295, got " +
+                                  quote(value));
          options.seed = *seed;
        }},
       {"--date",
        [&](const std::string& option, const std::string& value) {
          const auto date = engine::LocalClock::parseDate(value);
          if (!date)
-           throw CommandLineError(option + ": expected a real calendar date YYYY-MM-DD, got \"" +
-                                  value + "\"");
+           throw CommandLineError(option + ": expected a real calendar date YYYY-MM-DD, got " +
+                                  quote(value));
          options.date = *date;
        }},
       {"--record", [&](const std::string& option,
@@ -136,7 +140,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         name, [&options, kind = kind](const std::string& option, const std::string& value) {
           const auto number = parseWhole<int>(value);
           if (!number)
-            throw CommandLineError(option + ": expected a whole number, got \"" + value + "\"");
+            throw CommandLineError(option + ": expected a whole number, got " + quote(value));
           if (options.startScreen && options.startScreen->kind != kind)
             throw CommandLineError(option + ": only one screen can open after the splash, and " +
                                    startScreenOption(options.startScreen->kind) + " asks for one");
@@ -168,7 +172,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.autoplay = value ? parseLevelList(*value) : everyLevel();
       if (!options.autoplay)
         throw CommandLineError(name + ": expected levels from 1 to " + std::to_string(kLevelCount) +
-                               " as a list and ranges (1-4,7), got \"" + *value + "\"");
+                               " as a list and ranges (1-4,7), got " + quote(*value));
       continue;
     }
     if (const auto handler = withValue.find(name); handler != withValue.end()) {
@@ -182,8 +186,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       handler->second(name, value);
       continue;
     }
-    if (arg.starts_with("-")) throw CommandLineError("unknown option " + name);
-    throw CommandLineError("unexpected argument \"" + arg + "\"");
+    if (arg.starts_with("-"))
+      throw CommandLineError("unknown option " + printable(name, kQuotedLength));
+    throw CommandLineError("unexpected argument " + quote(arg));
   }
   // The player is the one at the controls: it takes no script, and it walks to its levels itself.
   if (options.autoplay && options.script)
@@ -198,7 +203,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return R"(usage: tidyburg [options]
 
-  --size WxH         drawing surface in pixels (default 1280x720)
+  --size WxH         drawing surface in pixels (default 1280x720; at most 8192 on a side and
+                     8192x4608 pixels in all)
   --headless         no window and no audio device; fixed steps of 1/60 s as fast as possible
   --assets DIR       resource root (default: the "assets" folder beside the program)
   --data-dir DIR     writable folder for the settings store and shared pictures

@@ -57,8 +57,11 @@ inline constexpr int kLevelCount = 28;
 // for anything else, a level outside 1 ... kLevelCount or a range that runs backwards.
 std::optional<std::vector<int>> parseLevelList(std::string_view text);
 
-// "WxH" with both sides whole numbers from 1 to kMaxSurfaceSide; nullopt otherwise.
-inline constexpr int kMaxSurfaceSide = 16384;
+// "WxH" with both sides whole numbers from 1 to kMaxSurfaceSide and at most kMaxSurfacePixels
+// in all; nullopt otherwise. The frame alone takes 4 bytes a pixel, and so does a shot of it: an
+// 8K surface is the largest that stays well within a desktop's memory.
+inline constexpr int kMaxSurfaceSide = 8192;
+inline constexpr long long kMaxSurfacePixels = 8192LL * 4608LL;
 std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text);
 
 }  // namespace desktop

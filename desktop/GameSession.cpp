@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "desktop/QuotedText.h"
+#include "desktop/ReplaceFile.h"
 #include "desktop/StateDump.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
@@ -27,8 +29,10 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
   engine::Platform& platform = engine::Platform::instance();
   engine::EventLog& log = engine::EventLog::instance();
   log.setClock([] { return engine::Director::instance().gameTime(); });
-  if (options.log && !log.openFile(*options.log))
-    throw RunError("cannot write the log file " + options.log->string());
+  if (options.log) {
+    logFile_ = *options.log;
+    if (!log.openFile(logFile_)) throw RunError(logFileError());
+  }
 
   const std::filesystem::path assets = options.assets.value_or(defaultAssetsFolder());
   std::error_code error;
@@ -79,6 +83,18 @@ void GameSession::launch() {
 void GameSession::frame(float dt) {
   engine::Director::instance().mainLoop(dt);
   sceneLog_.check();
+  checkLogFile();
+}
+
+std::string GameSession::logFileError() const {
+  return "cannot write the log file " + printable(logFile_.string()) + ": " +
+         engine::EventLog::instance().fileError();
+}
+
+void GameSession::checkLogFile() const {
+  // A log that stops half-way (a full disk) would pass for a short run: the run fails instead.
+  if (!logFile_.empty() && !engine::EventLog::instance().fileError().empty())
+    throw RunError(logFileError());
 }
 
 void GameSession::enterBackground() {
@@ -103,9 +119,9 @@ bool GameSession::saveShot(const std::filesystem::path& file, std::string& error
   if (!composeEveryFrame_)
     if (engine::Scene* scene = engine::Director::instance().getRunningScene())
       renderer_->renderFrame(*scene);
-  if (renderer_->savePng(file)) return true;
-  error = "cannot write the shot " + file.string();
-  return false;
+  return replaceFile(
+      file, "the shot",
+      [&](const std::filesystem::path& partial) { return renderer_->savePng(partial); }, error);
 }
 
 bool GameSession::writeDump(const std::filesystem::path& file, std::string& error) {

@@ -47,8 +47,12 @@ class GameSession {
   // Runs the launch handler; throws RunError when it reports failure.
   void launch();
 
-  // One frame of dt seconds, then a `scene` line if the running scene changed.
+  // One frame of dt seconds, then a `scene` line if the running scene changed. Throws RunError
+  // once the --log file could not take a line.
   void frame(float dt);
+  // Throws RunError when the --log file could not take a line (the disk is full, say); hosts call
+  // it once more after the last frame.
+  void checkLogFile() const;
 
   // Transitions only: a second call in the same direction does nothing.
   void enterBackground();
@@ -64,11 +68,14 @@ class GameSession {
   static bool writeDump(const std::filesystem::path& file, std::string& error);
 
  private:
+  std::string logFileError() const;
+
   std::unique_ptr<engine::CanvasRenderer> renderer_;
   std::unique_ptr<engine::Application> app_;
   DesktopHostServices hostServices_;
   SceneChangeLog sceneLog_;
   std::optional<StartScreen> startScreen_;
+  std::filesystem::path logFile_;
   bool background_ = false;
   bool composeEveryFrame_ = true;
 };

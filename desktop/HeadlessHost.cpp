@@ -49,6 +49,7 @@ int runHeadless(const HostRun& run) {
     const int status =
         playHeadless(session, *run.options.autoplay, recorder.get(), std::cout, std::cerr);
     finishRecording(recorder.get());
+    session.checkLogFile();
     return status;
   }
 
@@ -59,12 +60,14 @@ int runHeadless(const HostRun& run) {
         &GameSession::writeDump);
     while (runner.prepareFrame(kHeadlessStep)) frame();
     finishRecording(recorder.get());
+    session.checkLogFile();
     return 0;
   }
 
   const double end = engine::Director::instance().gameTime() + kHeadlessSecondsWithoutScript;
   while (engine::Director::instance().gameTime() + 1e-6 < end) frame();
   finishRecording(recorder.get());
+  session.checkLogFile();
   return 0;
 }
 

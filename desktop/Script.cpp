@@ -1,17 +1,24 @@
 #include "desktop/Script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <map>
 #include <sstream>
+#include <system_error>
+
+#include "desktop/QuotedText.h"
 
 namespace desktop {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct CommandShape {
   Kind kind;
@@ -58,6 +65,8 @@ std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name
   int lineNumber = 0;
   while (std::getline(in, raw)) {
     ++lineNumber;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no command.
+    if (lineNumber == 1 && raw.starts_with(kByteOrderMark)) raw.erase(0, kByteOrderMark.size());
     const auto fail = [&](const std::string& why) {
       throw ScriptError(name + ":" + std::to_string(lineNumber) + ": " + why);
     };
@@ -68,7 +77,7 @@ std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name
     std::string word;
     words >> word;
     const auto shape = shapes().find(word);
-    if (shape == shapes().end()) fail("unknown command \"" + word + "\"");
+    if (shape == shapes().end()) fail("unknown command " + quote(word));
     const CommandShape& s = shape->second;
 
     ScriptCommand command;
@@ -87,7 +96,7 @@ std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name
     std::vector<float> numbers;
     while (words >> word) {
       float value = 0;
-      if (!parseNumber(word, value)) fail("\"" + word + "\" is not a number (" + s.usage + ")");
+      if (!parseNumber(word, value)) fail(quote(word) + " is not a number (" + s.usage + ")");
       numbers.push_back(value);
     }
     if (static_cast<int>(numbers.size()) != s.numbers)
@@ -124,9 +133,28 @@ std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name
 }
 
 std::vector<ScriptCommand> parseScriptFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ScriptError(file.string() + ": cannot read the script");
-  return parseScript(in, file.string());
+  const std::string name = printable(file.string());
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScriptError(name + ": is a folder, not a script");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ScriptError(name + ": cannot read the script (" + std::strerror(errno) + ")");
+  // Read whole before anything runs, and only so far: a device or a pipe that never ends must not
+  // pass for a script, nor fill the memory.
+  std::string text;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+      throw ScriptError(name + ": cannot be read to its end (longer than " +
+                        std::to_string(kMaxScriptBytes >> 20) + " MB)");
+  }
+  if (in.bad()) {
+    const int why = errno;
+    throw ScriptError(name + ": cannot read the script to its end (" + std::strerror(why) + ")");
+  }
+  std::istringstream lines(std::move(text));
+  return parseScript(lines, name);
 }
 
 }  // namespace desktop

@@ -32,11 +32,18 @@ class ScriptError : public std::runtime_error {
 // A longer wait is almost certainly a typo, and headless it would spin for hours.
 inline constexpr float kMaxScriptSeconds = 3600.0f;
 
+// A script is read whole before it runs; one longer than this is taken for a stream that does not
+// end (a device, a pipe left open). A recorded session of the whole game is a few MB.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
 // Parses a whole script so that a bad line is reported before anything runs. `name` is the file
-// name used in error messages. '#' starts a comment anywhere on a line; blank lines are skipped.
-// Numbers must be finite; durations lie in 0 … kMaxScriptSeconds; shot and dump take the rest of
-// the line (trimmed) as the file name.
+// name used in error messages. '#' starts a comment anywhere on a line; blank lines are skipped; a
+// UTF-8 byte-order mark at the start is skipped. Numbers must be finite; durations lie in
+// 0 … kMaxScriptSeconds; shot and dump take the rest of the line (trimmed) as the file name.
+// Words quoted in messages are cut to a readable length.
 std::vector<ScriptCommand> parseScript(std::istream& in, const std::string& name);
+// The same for a file, read to its end first: a folder, a file that cannot be read to its end and
+// one longer than kMaxScriptBytes are errors naming the file.
 std::vector<ScriptCommand> parseScriptFile(const std::filesystem::path& file);
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "desktop/ReplaceFile.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -104,18 +105,16 @@ nlohmann::json currentStateDump() {
 
 bool writeJsonFile(const std::filesystem::path& file, const nlohmann::json& dump,
                    std::string& error) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  out << dump.dump(2) << '\n';
-  out.flush();
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  const std::string text = dump.dump(2) + '\n';
+  return replaceFile(
+      file, "",
+      [&](const std::filesystem::path& partial) {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        return !out.fail();
+      },
+      error);
 }
 
 }  // namespace desktop

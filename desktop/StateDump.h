@@ -36,7 +36,8 @@ nlohmann::json dumpNode(const engine::Node& node);
 // A settings value as typed JSON (see stateDump).
 nlohmann::json storeValue(const std::string& text);
 
-// Writes `dump` indented to `file`; false with `error` set when the file cannot be written.
+// Writes `dump` indented to `file`, whole or not at all (see replaceFile); false with `error` set
+// when the file cannot be written.
 bool writeJsonFile(const std::filesystem::path& file, const nlohmann::json& dump,
                    std::string& error);
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/GameSession.h"
 #include "desktop/HostRun.h"
+#include "desktop/QuotedText.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/StartScreen.h"
@@ -36,7 +38,8 @@ desktop::HostRun prepare(const std::vector<std::string>& args) {
   if (run.options.help || run.options.version) return run;
   std::error_code error;
   if (run.options.assets && !std::filesystem::is_directory(*run.options.assets, error))
-    throw desktop::CommandLineError("--assets: no such folder " + run.options.assets->string());
+    throw desktop::CommandLineError("--assets: no such folder " +
+                                    desktop::printable(run.options.assets->string()));
   if (run.options.startScreen) desktop::checkStartScreen(*run.options.startScreen);
   // Headless, the player proves levels from a fresh install: progress already there would make
   // its result say nothing (and is never deleted for it).
@@ -83,6 +86,9 @@ int main(int argc, char** argv) {
     return fail(kRunFailure, e.what());
   } catch (const desktop::RunError& e) {
     return fail(kRunFailure, e.what());
+  } catch (const std::bad_alloc&) {
+    // Inputs are held to sizes that fit (surface, pictures, scripts): this is the machine's limit.
+    return fail(kRunFailure, "out of memory");
   } catch (const std::exception& e) {
     return fail(kRunFailure, e.what());
   }

@@ -36,19 +36,25 @@ double EventLog::now() const {
 
 bool EventLog::openFile(const std::filesystem::path& file) {
   std::unique_ptr<std::FILE, FileCloser> opened(std::fopen(file.c_str(), "w"));
+  std::lock_guard lock(mutex_);
   if (!opened) {
-    const int error = errno;
-    std::fprintf(stderr, "event log: cannot open %s: %s\n", file.c_str(), std::strerror(error));
+    fileError_ = std::strerror(errno);
     return false;
   }
-  std::lock_guard lock(mutex_);
   file_ = std::move(opened);
+  fileError_.clear();
   return true;
 }
 
 void EventLog::closeFile() {
   std::lock_guard lock(mutex_);
-  file_.reset();
+  if (file_ && std::fclose(file_.release()) != 0 && fileError_.empty())
+    fileError_ = std::strerror(errno);
+}
+
+std::string EventLog::fileError() const {
+  std::lock_guard lock(mutex_);
+  return fileError_;
 }
 
 bool EventLog::fileOpen() const {
@@ -63,8 +69,13 @@ void EventLog::write(std::string_view kind, std::string_view words) {
   if (file_) {
     std::string line = formatLine(entry);
     line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), file_.get());
-    std::fflush(file_.get());
+    // A full disk shows only here: the first failure is kept for the host to report, and the file
+    // is given up so that no later line pretends the log is whole.
+    if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
+        std::fflush(file_.get()) != 0) {
+      fileError_ = std::strerror(errno);
+      file_.reset();
+    }
   }
   entries_.push_back(std::move(entry));
 }

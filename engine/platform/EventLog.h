@@ -30,11 +30,15 @@ class EventLog {
   void setClock(std::function<double()> gameSeconds);
   double now() const;
 
-  // Truncates and opens the file. Returns false (and says why on stderr) when it cannot be opened;
+  // Truncates and opens the file. Returns false (fileError() says why) when it cannot be opened;
   // the in-memory log carries on either way.
   bool openFile(const std::filesystem::path& file);
+  // Closes the file; a failure to write its last lines shows in fileError().
   void closeFile();
   bool fileOpen() const;
+  // Why the file could not be opened or written ("No space left on device"), empty while all is
+  // well. A file that failed a write is closed: the log is incomplete from that line on.
+  std::string fileError() const;
 
   // Each line is flushed as it is written, so a crash keeps everything up to the crash. Line
   // breaks and other control characters inside kind or words are written as spaces in the file
@@ -58,6 +62,7 @@ class EventLog {
   mutable std::mutex mutex_;
   std::function<double()> clock_;
   std::unique_ptr<std::FILE, FileCloser> file_;
+  std::string fileError_;
   std::vector<Entry> entries_;
 };
 

@@ -147,6 +147,14 @@ TEST_F(CliTest, ALogThatCannotBeOpenedExitsOne) {
   EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot write the log file no/such/folder/run.log"));
 }
 
+TEST_F(CliTest, ALogTheDiskRefusesExitsOne) {
+  // /dev/full opens like any file and refuses every byte, as a full disk does.
+  const auto r = tidyburg({"--headless", "--log", "/dev/full"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err,
+              HasSubstr("tidyburg: cannot write the log file /dev/full: No space left on device"));
+}
+
 TEST_F(CliTest, NoWindowSystemExitsOne) {
   // The X and D-Bus libraries SDL loads keep what they allocated when the connection fails;
   // leak checks would report them, not this program.

@@ -89,7 +89,7 @@ struct BadLine {
 
 // How the case shows in test names and failure messages.
 void PrintTo(const BadLine& c, std::ostream* os) {
-  for (const auto& a : c.args) *os << a << " ";
+  for (const auto& a : c.args) *os << (a.size() > 40 ? a.substr(0, 40) + "..." : a) << " ";
 }
 
 class CommandLineErrors : public ::testing::TestWithParam<BadLine> {};
@@ -100,6 +100,7 @@ TEST_P(CommandLineErrors, AreRefusedNamingTheOption) {
     FAIL() << "accepted";
   } catch (const CommandLineError& e) {
     EXPECT_THAT(e.what(), HasSubstr(GetParam().named));
+    EXPECT_LT(std::string_view(e.what()).size(), 300u) << "what came from outside is cut";
   }
 }
 
@@ -128,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--autoplay", "--script", "s.txt"}, "--autoplay: the player plays by itself"},
         BadLine{{"--level", "3", "--autoplay"}, "--autoplay: the player walks from the title"},
         BadLine{{"--record"}, "--record: needs a value"},
-        BadLine{{"--draw=1"}, "--draw: takes no value"}));
+        BadLine{{"--draw=1"}, "--draw: takes no value"},
+        BadLine{{"--size", "16384x16384"}, "at most 8192x4608 pixels in all), got \"16384x16384\""},
+        BadLine{{"--seed", std::string(10'000'000, '7')},
+                "got \"777777777777777777777777777777777777777777777777777777777777...\" "
+                "(10000000 characters)"},
+        BadLine{{std::string("--\x1b[31mred")}, "unknown option --?[31mred"}));
 
 TEST(CommandLine, AutoplayTakesAnOptionalListOfLevels) {
   std::vector<int> all;
@@ -161,8 +167,13 @@ TEST(CommandLine, LevelLists) {
 
 TEST(CommandLine, SurfaceSizeLimits) {
   EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
-  EXPECT_EQ(desktop::parseSurfaceSize("16384x16384"), (std::pair{16384, 16384}));
-  EXPECT_FALSE(desktop::parseSurfaceSize("16385x10"));
+  EXPECT_EQ(desktop::parseSurfaceSize("8192x4608"), (std::pair{8192, 4608}));
+  EXPECT_EQ(desktop::parseSurfaceSize("4608x8192"), (std::pair{4608, 8192}));
+  EXPECT_EQ(desktop::parseSurfaceSize("8192x1"), (std::pair{8192, 1}));
+  // A frame of 16384 x 16384 alone is a gigabyte: refused before anything is allocated.
+  EXPECT_FALSE(desktop::parseSurfaceSize("16384x16384"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("8192x4609"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("8193x10"));
   EXPECT_FALSE(desktop::parseSurfaceSize("10 x10"));
   EXPECT_FALSE(desktop::parseSurfaceSize("+10x10"));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -101,8 +102,59 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"shot", "s.txt:1: expected shot FILE.png: missing file name"},
         BadScript{"dump   # no file", "s.txt:1: expected dump FILE.json: missing file name"}));
 
-TEST(Script, UnreadableFileIsAnError) {
-  EXPECT_THROW(desktop::parseScriptFile("/no/such/folder/script.txt"), ScriptError);
+TEST(Script, ALongWordIsCutInTheMessageAndControlCodesShowAsQuestionMarks) {
+  try {
+    parse("tap " + std::string(10'000'000, 'x') + " 1");
+    FAIL() << "accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), "s.txt:1: \"" + std::string(60, 'x') +
+                                         "...\" (10000000 characters) is not a number (tap X Y)");
+  }
+  try {
+    parse("\x1b]0;title\x07 1 2");
+    FAIL() << "accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "s.txt:1: unknown command \"?]0;title?\"");
+  }
 }
+
+TEST(Script, AByteOrderMarkAtTheStartIsNoCommand) {
+  const auto c = parse("\xEF\xBB\xBFwait 1\ntap 1 2\n");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].kind, Kind::Wait);
+  EXPECT_EQ(c[1].kind, Kind::Tap);
+  // Only at the very start: elsewhere it is a stray character.
+  EXPECT_THROW(parse("wait 1\n\xEF\xBB\xBFtap 1 2\n"), ScriptError);
+}
+
+struct BadScriptFile {
+  const char* name;
+  std::filesystem::path file;
+  const char* message;  // expected in what()
+};
+
+void PrintTo(const BadScriptFile& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ScriptFileErrors : public ::testing::TestWithParam<BadScriptFile> {};
+
+TEST_P(ScriptFileErrors, NameTheFileAndWhy) {
+  try {
+    desktop::parseScriptFile(GetParam().file);
+    FAIL() << "accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().file.string() + ": " + GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScriptFileErrors,
+    ::testing::Values(BadScriptFile{"Missing", "/no/such/folder/script.txt",
+                                    "cannot read the script (No such file or directory)"},
+                      BadScriptFile{"Folder", "/", "is a folder, not a script"},
+                      BadScriptFile{"EndlessDevice", "/dev/zero",
+                                    "cannot be read to its end (longer than 64 MB)"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

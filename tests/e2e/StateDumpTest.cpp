@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "desktop/StateDump.h"
 #include "engine/core/Node.h"
@@ -113,6 +121,60 @@ TEST(StateDump, WritingToAFolderThatIsNotThereFails) {
   const auto folder = e2e::freshFolder("dump-write");
   EXPECT_TRUE(desktop::writeJsonFile(folder / "d.json", {{"a", 1}}, error));
   EXPECT_EQ(json::parse(e2e::readFile(folder / "d.json")), (json{{"a", 1}}));
+}
+
+// Every name in a folder, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(StateDump, ADumpReplacesTheFileWhole) {
+  const auto folder = e2e::freshFolder("dump-replace");
+  e2e::writeFile(folder / "d.json", "an earlier dump, longer than the new one will be");
+  std::string error;
+  ASSERT_TRUE(desktop::writeJsonFile(folder / "d.json", {{"a", 1}}, error)) << error;
+  EXPECT_EQ(e2e::readFile(folder / "d.json"), "{\n  \"a\": 1\n}\n");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"d.json"});
+  EXPECT_FALSE(desktop::writeJsonFile(folder, {{"a", 1}}, error));
+  EXPECT_EQ(error, "cannot write " + folder.string() + ": it is a folder");
+}
+
+// The disk fills up in the middle of the dump (a file size limit stands in for it): the earlier
+// dump stays as it was, and no empty or partial file is left beside it.
+TEST(StateDump, ADumpTheDiskRefusesLeavesTheEarlierFileAndNothingElse) {
+  const auto folder = e2e::freshFolder("dump-refused");
+  e2e::writeFile(folder / "d.json", "earlier");
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails as a full disk's does
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const bool written =
+        desktop::writeJsonFile(folder / "d.json", {{"big", std::string(100000, 'x')}}, error);
+    if (write(pipeEnds[1], error.data(), error.size()) < 0) _exit(3);
+    _exit(written ? 1 : 0);
+  }
+  close(pipeEnds[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    error.append(buffer, static_cast<std::size_t>(got));
+  close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail";
+  EXPECT_EQ(error, "cannot write " + (folder / "d.json").string() + ": File too large");
+  EXPECT_EQ(e2e::readFile(folder / "d.json"), "earlier");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"d.json"});
 }
 
 }  // namespace

@@ -99,8 +99,21 @@ TEST_F(EventLogTest, OneEventStaysOneLineInTheFile) {
 TEST_F(EventLogTest, AFileThatCannotBeOpenedIsRefused) {
   EXPECT_FALSE(log().openFile(scratch / "no-such-folder" / "run.log"));
   EXPECT_FALSE(log().fileOpen());
+  EXPECT_EQ(log().fileError(), "No such file or directory");
   log().write("log", "still kept in memory");
   EXPECT_EQ(log().entries().size(), 1u);
+}
+
+TEST_F(EventLogTest, AWriteTheDiskRefusesIsKeptAsTheFilesError) {
+  ASSERT_TRUE(log().openFile("/dev/full"));  // opens like any file, refuses every byte
+  EXPECT_EQ(log().fileError(), "");
+  log().write("scene", "Loading");
+  EXPECT_EQ(log().fileError(), "No space left on device");
+  EXPECT_FALSE(log().fileOpen()) << "no later line may pretend the log is whole";
+  log().write("scene", "HomeScreen");
+  EXPECT_EQ(log().entries().size(), 2u) << "the in-memory log carries on";
+  ASSERT_TRUE(log().openFile(scratch / "run.log"));
+  EXPECT_EQ(log().fileError(), "") << "a new file starts with a clean slate";
 }
 
 TEST_F(EventLogTest, EngineLogLinesAreEventsOfKindLog) {
