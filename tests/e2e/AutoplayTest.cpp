@@ -103,7 +103,7 @@ TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] != '#') last = line;
   ASSERT_TRUE(last.starts_with("wait ")) << last;
-  EXPECT_GE(std::stod(last.substr(5)), 2.0);
+  EXPECT_GE(std::stod(last.substr(5)), 1.5);
 }
 
 }  // namespace

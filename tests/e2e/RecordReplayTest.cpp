@@ -103,4 +103,31 @@ TEST_F(CliTest, AWindowSessionRecordedReplaysHeadlessToTheSameState) {
   EXPECT_EQ(w["globals"]["isSound"], false);
 }
 
+TEST_F(CliTest, APersonsClickInARecordedWindowReplaysHeadlessToTheSameState) {
+  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  // A click of a real mouse (XTest) where the title screen's sound switch is in a 1280x720
+  // window: design (91, 218) of the 16:9 layout lies at pixel (245, 516).
+  writeFile(dir / "win.txt", "wait 7\ndump window.json\n");
+  const std::string program =
+      e2e::kProgram.string() + " --assets " + e2e::testAssets(dir).string() + " --data-dir " +
+      (dir / "data").string() + " --size 1280x720 --seed 6 --script win.txt --record rec.txt";
+  const auto window = e2e::runProgram(
+      "/usr/bin/xvfb-run",
+      {"-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
+       program + " & p=$!; sleep 3; python3 " + TIDYBURG_XCLICK + " 245 516; wait $p"},
+      dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_THAT(readFile(dir / "rec.txt"), HasSubstr("down ")) << "the click was recorded";
+  std::filesystem::rename(dir / "data", dir / "window-data");
+  writeWithTail(dir / "rec.txt", dir / "replay.txt", "dump replayed.json\n");
+  const auto replayed =
+      tidyburg({"--headless", "--size", "1280x720", "--seed", "6", "--script", "replay.txt"});
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  const json w = json::parse(readFile(dir / "window.json"));
+  const json r = json::parse(readFile(dir / "replayed.json"));
+  EXPECT_EQ(r["store"], w["store"]);
+  EXPECT_EQ(r["globals"], w["globals"]);
+  EXPECT_EQ(r["scene"], w["scene"]);
+}
+
 }  // namespace
