@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "engine/platform/Platform.h"
 #include "tests/player/PlayerWorld.h"
 
 namespace {
@@ -69,5 +70,35 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{26, "the same on a wide screen", kWide},
         LevelCase{27, "the drags with the dustbin from below"},
         LevelCase{28, "the drags with nine tray items"}));
+
+}  // namespace
+
+namespace {
+
+// A level cleaned before opens with its replay and next buttons and nothing to clean: the
+// player plays it again through replay, which clears its key until the level is done again.
+class ReplayCleanedLevel : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayCleanedLevel, ::testing::Values(17, 5));
+
+TEST_P(ReplayCleanedLevel, ThroughItsReplayButton) {
+  const int level = GetParam();
+  PlayerWorld w;
+  engine::SettingsStore& store = engine::Platform::instance().settings();
+  store.setBool("LevelClean" + std::to_string(level), true);
+  ASSERT_TRUE(store.flush());
+  w.launch({{level}});
+  bool replayed = false;
+  w.playUntil(
+      [&] {
+        if (!w.levelClean(level)) replayed = true;
+        return w.player().finished();
+      },
+      900);
+  ASSERT_TRUE(w.player().finished()) << w.player().failure() << "\n" << PlayerWorld::tree();
+  EXPECT_TRUE(replayed) << "the replay button clears the key";
+  EXPECT_TRUE(w.levelClean(level));
+  ASSERT_EQ(w.reports().size(), 1u);
+}
 
 }  // namespace
