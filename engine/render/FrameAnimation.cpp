@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -48,12 +49,13 @@ void Animate::show(std::size_t index) {
   if (index == shown_ || sprite_ == nullptr || index >= files_.size()) return;
   shown_ = index;
   // The cache holds the frame (frames_ keeps it alive), so this decodes nothing; a missing frame
-  // shows as an empty picture and was logged once when the animation started.
+  // shows the stand-in picture and was logged once when the animation started.
   sprite_->setTexture(files_[index]);
 }
 
 void Animate::restoreOriginal() {
-  if (originalTexture_ && originalTexture_->name() != originalFile_) {
+  if (originalTexture_ && !isStandIn(originalTexture_.get()) &&
+      originalTexture_->name() != originalFile_) {
     sprite_->setTexture(originalTexture_);  // a picture that did not come from a file
   } else {
     sprite_->setTexture(originalFile_);

@@ -23,9 +23,19 @@ ImageDecoder::Result failure(const std::string& name, const std::string& why) {
   return {nullptr, name + ": " + why};
 }
 
-bool sizeAcceptable(std::uint64_t width, std::uint64_t height) {
-  return width > 0 && height > 0 && width <= static_cast<std::uint64_t>(Texture::kMaxSide) &&
-         height <= static_cast<std::uint64_t>(Texture::kMaxSide);
+// Why a picture of this size is not decoded, or empty when it may be. Judged from the header,
+// before a byte of pixels is allocated.
+std::string sizeProblem(const char* format, std::uint64_t width, std::uint64_t height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width == 0 || height == 0) return std::string(format) + " of " + size + " is empty";
+  const auto side = static_cast<std::uint64_t>(Texture::kMaxSide);
+  if (width > side || height > side)
+    return std::string(format) + " of " + size + " is larger than " + std::to_string(side) +
+           " on a side";
+  if (width * height > static_cast<std::uint64_t>(Texture::kMaxPixels))
+    return std::string(format) + " of " + size + " has more than " +
+           std::to_string(Texture::kMaxPixels) + " pixels, the most a picture may have";
+  return {};
 }
 
 // libpng's simplified reader keeps its state in the png_image; this frees it on every path.
@@ -73,9 +83,9 @@ ImageDecoder::Result ImageDecoder::decodePng(std::span<const std::uint8_t> bytes
   if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {
     return failure(name, std::string("broken PNG: ") + png.image.message);
   }
-  if (!sizeAcceptable(png.image.width, png.image.height)) {
-    return failure(name, "PNG too large or empty");
-  }
+  if (const std::string problem = sizeProblem("PNG", png.image.width, png.image.height);
+      !problem.empty())
+    return failure(name, problem);
   // BGRA bytes are the native-endian 0xAARRGGBB words of a little-endian machine.
   static_assert(std::endian::native == std::endian::little, "pixel layout assumes little-endian");
   png.image.format = PNG_FORMAT_BGRA;
@@ -107,10 +117,11 @@ ImageDecoder::Result ImageDecoder::decodeJpeg(std::span<const std::uint8_t> byte
       0) {
     return failure(name, std::string("broken JPEG: ") + tjGetErrorStr2(tj.handle));
   }
-  if (!sizeAcceptable(static_cast<std::uint64_t>(std::max(width, 0)),
-                      static_cast<std::uint64_t>(std::max(height, 0)))) {
-    return failure(name, "JPEG too large or empty");
-  }
+  if (const std::string problem =
+          sizeProblem("JPEG", static_cast<std::uint64_t>(std::max(width, 0)),
+                      static_cast<std::uint64_t>(std::max(height, 0)));
+      !problem.empty())
+    return failure(name, problem);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(height));
   // TJPF_BGRA fills the alpha byte with 255: an opaque ARGB32 picture, already premultiplied.

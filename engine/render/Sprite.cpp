@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/core/ReleasePool.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -22,11 +23,8 @@ Sprite* Sprite::create(const std::string& file) {
 void Sprite::setTexture(const std::string& file) {
   fileName_ = file;
   texture_ = TextureCache::instance().get(file);
-  if (texture_) {
-    rect_ = {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
-  } else {
-    rect_ = {};
-  }
+  if (!texture_) texture_ = standInPicture();  // the cache has logged the name
+  rect_ = {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
   setContentSize(rect_.size);
 }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 // The picture node. Its content size is the picture's pixel size (or the texture rectangle's size),
 // its anchor the centre. Opacity, tint and flips come from Node. A sprite whose picture is missing
-// keeps the name it was asked for (dumps show it), has content size 0 and draws nothing; the miss
-// is logged once by the texture cache.
+// or broken keeps the name it was asked for (dumps show it) and shows the stand-in picture
+// (StandInPicture.h) at its size; the fault is logged once by the texture cache. A sprite made
+// without a picture has content size 0 and draws nothing.
 class Sprite : public Node {
  public:
   Sprite();

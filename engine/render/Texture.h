@@ -14,9 +14,11 @@ namespace engine {
 // fast paths, while a 24-bit source costs several times more per frame.
 class Texture {
  public:
-  // Pictures larger than this on a side are refused by the decoders (a hostile header must not make
-  // us allocate gigabytes).
+  // Pictures larger than this on a side, or with more pixels than kMaxPixels in all, are refused by
+  // the decoders: a valid 16384 x 16384 PNG would take a gigabyte. The largest picture a screen of
+  // this game needs is a fraction of kMaxPixels (4096 x 4096, 64 MB decoded).
   static constexpr int kMaxSide = 16384;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
 
   // A transparent picture.
   Texture(std::string name, int width, int height);

@@ -5,6 +5,7 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Touch.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/ScrollView.h"
@@ -29,7 +30,10 @@ Button* Button::create(const std::string& picture) {
 }
 
 void Button::loadTexture(const std::string& picture) {
-  setTexture(TextureCache::instance().get(picture));
+  // A missing picture (logged once by the cache) must not leave a button that cannot be seen or
+  // pressed: it shows the stand-in at its size.
+  std::shared_ptr<Texture> texture = TextureCache::instance().get(picture);
+  setTexture(texture ? std::move(texture) : standInPicture());
   picture_ = picture;  // kept even when missing, so a dump names what was asked for
 }
 

@@ -16,12 +16,13 @@ struct Touch;
 // A touchable picture with a touch-event call-back.
 //
 // The button draws its picture itself (no child node), so its own opacity, tint and flips apply
-// to it. The content size is the picture's pixel size; the anchor is the centre. A missing
-// picture is logged once by the texture cache and leaves the button empty (size 0, never hit).
+// to it. The content size is the picture's pixel size; the anchor is the centre. A missing or
+// broken picture is logged once by the texture cache and the button shows the stand-in picture
+// (StandInPicture.h) at its size, so it can still be seen and pressed.
 //
 // Hit test: the touch, in the parent's coordinates, lies in the button's bounding box (edges
 // included); a button scaled to 0 in either direction, an invisible one (or one under an
-// invisible parent) and one whose picture is missing (zero size) are never hit. Inside a
+// invisible parent) and one given no picture at all (zero size) are never hit. Inside a
 // ScrollView the touch must also lie inside the view rectangle, and the view's touches must be
 // enabled.
 //

@@ -1,6 +1,11 @@
 #include "engine/render/ImageDecoder.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/engine/render/RenderFixture.h"
 
@@ -92,6 +97,61 @@ TEST_F(ImageDecoderTest, BrokenFilesAreErrorsNotCrashes) {
     const auto result = decodeBytes(c.bytes);
     EXPECT_FALSE(result) << c.what;
     EXPECT_FALSE(result.error.empty()) << c.what;
+  }
+}
+
+// A real, valid picture with more pixels than a picture may have. Written a row at a time as one
+// bit of grey a pixel, so the test itself never holds the pixels the decoder must not allocate.
+std::string validGreyPng(std::uint32_t width, std::uint32_t height) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, png_size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_byte> row((width + 7) / 8, 0x55);
+  for (std::uint32_t y = 0; y < height; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+std::string validGreyJpeg(int width, int height) {
+  std::vector<unsigned char> grey(
+      static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 128);
+  tjhandle tj = tjInitCompress();
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  tjCompress2(tj, grey.data(), width, 0, height, TJPF_GRAY, &jpeg, &size, TJSAMP_GRAY, 50, 0);
+  std::string bytes(reinterpret_cast<const char*>(jpeg), size);
+  tjFree(jpeg);
+  tjDestroy(tj);
+  return bytes;
+}
+
+TEST_F(ImageDecoderTest, ValidPicturesOverThePixelLimitAreRefusedBeforeTheyAreDecoded) {
+  ASSERT_TRUE(decodeBytes(validGreyPng(4096, 4096))) << "the limit itself is allowed";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"png", validGreyPng(4097, 4096),
+       "test: PNG of 4097x4096 has more than 16777216 pixels, the most a picture may have"},
+      {"long png", validGreyPng(16385, 1), "test: PNG of 16385x1 is larger than 16384 on a side"},
+      {"jpeg", validGreyJpeg(4200, 4200),
+       "test: JPEG of 4200x4200 has more than 16777216 pixels, the most a picture may have"},
+  };
+  for (const auto& c : cases) {
+    const auto result = decodeBytes(c.bytes);
+    EXPECT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error, c.error) << c.what;
   }
 }
 

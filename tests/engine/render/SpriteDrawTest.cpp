@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/StandInPicture.h"
 #include "tests/engine/render/CanvasFixture.h"
 
 namespace engine::testing {
@@ -169,23 +170,28 @@ TEST_F(SpriteDrawTest, TextureRectPastThePictureRepeatsItsEdge) {
   EXPECT_TRUE(near(at({55, 5}), kYellow));
 }
 
-TEST_F(SpriteDrawTest, MissingPictureIsLoggedOnceAndDrawsNothing) {
-  useSurface(50, 50, 50, 50);
-  for (int i = 0; i < 3; ++i) {
-    Sprite* s = Sprite::create("nowhere.png");
-    EXPECT_EQ(s->getContentSize(), (Size{0, 0}));
-    EXPECT_EQ(s->getFileName(), "nowhere.png");
-    EXPECT_EQ(s->pictureName(), "nowhere.png");
-    s->setPosition(25, 25);
-    s->setScale(3);
+TEST_F(SpriteDrawTest, AMissingOrBrokenPictureShowsTheStandInAndIsLoggedOnce) {
+  useSurface(200, 200, 200, 200);
+  folder_.write("broken.png", "\x89PNG\r\n\x1a\n but nothing after the signature");
+  for (const char* name : {"nowhere.png", "broken.png", "nowhere.png", "broken.png"}) {
+    Sprite* s = Sprite::create(name);
+    EXPECT_EQ(s->getContentSize(), (Size{kStandInSide, kStandInSide})) << name;
+    EXPECT_EQ(s->getFileName(), name);
+    EXPECT_EQ(s->pictureName(), name);
+    EXPECT_TRUE(isStandIn(s->getTexture().get()));
+    s->setPosition(100, 100);
     scene_->addChild(s);
   }
   render();
   render();
   EXPECT_EQ(logLinesContaining("nowhere.png"), 1u);
-  for (int y = 0; y < 50; y += 7) {
-    for (int x = 0; x < 50; x += 7) ASSERT_EQ(renderer_->pixel(x, y), kBlack) << x << "," << y;
-  }
+  EXPECT_EQ(logLinesContaining("broken.png"), 1u);
+  // The outline shows where the picture should be; the box is see-through inside.
+  const Color4B edge = renderer_->pixel(100 - kStandInSide / 2 + 1, 100);
+  EXPECT_GT(edge.r, 200);
+  EXPECT_LT(edge.g, 60);
+  EXPECT_GT(edge.b, 200);
+  EXPECT_EQ(renderer_->pixel(10, 10), kBlack) << "nothing outside the box";
 }
 
 TEST_F(SpriteDrawTest, SetTextureChangesPictureAndContentSize) {
@@ -200,7 +206,8 @@ TEST_F(SpriteDrawTest, SetTextureChangesPictureAndContentSize) {
   EXPECT_EQ(s->getTextureRect(), (Rect{0, 0, 30, 10}));
   EXPECT_EQ(s->getFileName(), "big.png");
   s->setTexture("gone.png");
-  EXPECT_EQ(s->getContentSize(), (Size{0, 0}));
+  EXPECT_EQ(s->getContentSize(), (Size{kStandInSide, kStandInSide}));
+  EXPECT_EQ(s->getFileName(), "gone.png");
   EXPECT_EQ(Sprite::create()->getContentSize(), (Size{0, 0}));
 }
 

@@ -10,6 +10,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
+#include "engine/render/StandInPicture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/TestPicture.h"
 #include "tests/support/Harness.h"
@@ -105,9 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
         UnreachableCase{"ScaledToZeroHorizontally", [](Layer*, Button* b) { b->setScaleX(0); }},
         UnreachableCase{"Invisible", [](Layer*, Button* b) { b->setVisible(false); }},
         UnreachableCase{"ParentInvisible", [](Layer* l, Button*) { l->setVisible(false); }},
-        UnreachableCase{"PictureMissing",
-                        [](Layer*, Button* b) { b->loadTexture("no-such-picture.png"); }}),
+        UnreachableCase{"NoPictureAtAll",
+                        [](Layer*, Button* b) { b->setTexture(std::shared_ptr<Texture>()); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A lost picture must not leave a game with nothing to press: the stand-in takes its place.
+TEST_F(ButtonTest, AButtonWhosePictureIsMissingShowsTheStandInAndCanStillBePressed) {
+  button->loadTexture("no-such-picture.png");
+  EXPECT_EQ(button->getContentSize(), Size(kStandInSide, kStandInSide));
+  EXPECT_EQ(button->pictureName(), "no-such-picture.png");
+  h.tap(layer, {300 + kStandInSide / 2, 200});
+  EXPECT_THAT(events, ElementsAre(Type::Began, Type::Ended));
+}
 
 TEST_F(ButtonTest, DisablingDuringAPressEndsItSilently) {
   h.touchDown(layer, {300, 200});

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StandInPicture.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST_F(SpriteHelpers, AMissingPictureStillGivesAPlacedNode) {
   engine::Sprite* s = createSprite(parent, "NoSuchPicture.png", {1, 2}, 3);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->getParent(), parent);
-  EXPECT_EQ(s->getContentSize(), engine::Size(0, 0));
+  // The engine's stand-in shows where the picture should be (the cache logs the name).
+  EXPECT_EQ(s->getContentSize(), engine::Size(engine::kStandInSide, engine::kStandInSide));
   EXPECT_EQ(s->getLocalZOrder(), 3);
 }
 
