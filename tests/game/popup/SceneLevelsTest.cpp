@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, SceneLevel,
     ::testing::Values(LevelCase{3, 1, "the kitchen sink"}, LevelCase{4, 1, "the toilet"},
                       LevelCase{13, 2, "the toilet and the bath"},
+                      LevelCase{13, 2, "the same on a wide screen", {1920, 1080}},
                       LevelCase{5, 2, "the aeroplane wash and its second popup"},
                       LevelCase{5, 2, "the same on a wide screen", {1920, 1080}}));
 
