@@ -14,6 +14,7 @@
 #include "desktop/HostRun.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/ScriptRunner.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 
 namespace desktop {
@@ -35,7 +36,9 @@ void finishRecording(InputRecorder* recorder) {
 }  // namespace
 
 int runHeadless(const HostRun& run) {
-  GameSession session(run.options, nullptr);
+  // No device, but the sounds are still found and decoded, so a missing or broken one is
+  // reported as a window would report it.
+  GameSession session(run.options, engine::SdlMixerAudio::openSilent());
   session.composeEveryFrame(run.options.draw);
   session.createApplication();
   session.launch();

@@ -96,17 +96,30 @@ struct SdlMixerAudio::Impl {
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks;
   std::unique_ptr<Mix_Music, MusicFree> music;
   std::vector<Channel> channels;
+  bool silent = false;  // sounds are loaded, never started
   unsigned lastId = 0;
   float effectsVolume = 1.0f;
   float musicVolume = 1.0f;
 };
 
 std::unique_ptr<AudioEngine> SdlMixerAudio::open() {
+  return openMixer(false);
+}
+
+std::unique_ptr<AudioEngine> SdlMixerAudio::openSilent() {
+  return openMixer(true);
+}
+
+std::unique_ptr<AudioEngine> SdlMixerAudio::openMixer(bool silent) {
   if (instanceOpen) {
     log("audio: the mixer is already open");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  // Over the environment too: a silent mixer must never reach for a sound server.
+  if (silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  if (silent) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (started != 0) {
     log(std::string("audio: no audio subsystem: ") + SDL_GetError());
     return nullptr;
   }
@@ -123,6 +136,7 @@ std::unique_ptr<AudioEngine> SdlMixerAudio::open() {
   }
   instanceOpen = true;
   auto impl = std::make_unique<Impl>();
+  impl->silent = silent;
   Mix_AllocateChannels(kInitialChannels);
   impl->channels.resize(kInitialChannels);
   return std::make_unique<SdlMixerAudio>(Key{}, std::move(impl));
@@ -142,6 +156,10 @@ void SdlMixerAudio::playMusic(const std::string& file, bool loop) {
   std::unique_ptr<Mix_Music, MusicFree> music(Mix_LoadMUS(path->c_str()));
   if (!music) {
     log("cannot load music " + file + ": " + mixerError());
+    return;
+  }
+  if (impl_->silent) {
+    impl_->music = std::move(music);
     return;
   }
   if (Mix_PlayMusic(music.get(), loop ? -1 : 1) != 0) {
@@ -177,6 +195,11 @@ unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop, float /*p
                                    float gain) {
   Mix_Chunk* chunk = impl_->chunkFor(file);
   if (!chunk) return 0;
+  if (impl_->silent) {
+    unsigned id = ++impl_->lastId;
+    if (id == 0) id = ++impl_->lastId;
+    return id;
+  }
   const auto channel = impl_->freeChannel();
   if (!channel) {
     log("audio: all channels busy; " + file + " not played");

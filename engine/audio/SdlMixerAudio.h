@@ -23,6 +23,11 @@ class SdlMixerAudio : public AudioEngine {
   // Opens the audio device; nullptr (with a log line saying why) when there is none or when an
   // instance is already open.
   static std::unique_ptr<AudioEngine> open();
+  // For runs without a device (headless): the mixer on SDL's dummy driver, which finds and decodes
+  // every sound as open() does, so a missing or broken one is reported in the same words and gets
+  // id 0 in the same way, but starts nothing: the ids of the sounds that load run 1, 2, 3 ... as
+  // they would with no backend at all, and a run faster than real time never fills the channels.
+  static std::unique_ptr<AudioEngine> openSilent();
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
@@ -43,7 +48,7 @@ class SdlMixerAudio : public AudioEngine {
   void setEffectsVolume(float volume) override;
   float effectsVolume() const override;
 
-  // What the mixer itself reports, for tests and diagnostics.
+  // What the mixer itself reports, for tests and diagnostics (a silent mixer plays nothing).
   bool isEffectPlaying(unsigned id) const;
   bool isEffectPaused(unsigned id) const;
   bool isMusicPlaying() const;
@@ -51,6 +56,7 @@ class SdlMixerAudio : public AudioEngine {
 
  private:
   struct Impl;
+  static std::unique_ptr<AudioEngine> openMixer(bool silent);
   // Only open() can name the key, so only open() constructs an instance.
   struct Key {
     explicit Key() = default;

@@ -64,8 +64,11 @@ TEST_F(CliTest, DumpAndLogShowTheTapOnTheDemosButton) {
 
   const std::string log = e2e::readFile(dir / "run.log");
   EXPECT_THAT(log, ::testing::HasSubstr("0.000 scene DemoLayer\n"));
-  // Launch frame 0, half a second of waiting (30 frames), then the press and the release.
-  EXPECT_THAT(log, ::testing::HasSubstr("0.533 effect play Other button.mp3 loop=0 id=1\n"));
+  // Launch frame 0, half a second of waiting (30 frames), then the press and the release. The
+  // demo runs without a pack: headless, as in a window, the missing sound is said and starts
+  // nothing (id 0).
+  EXPECT_THAT(log, ::testing::HasSubstr("0.533 log missing resource Other button.mp3\n"
+                                        "0.533 effect play Other button.mp3 loop=0 id=0\n"));
 }
 
 TEST_F(CliTest, DragOnTheStripScrollsItAndTapsNoButton) {

@@ -152,6 +152,37 @@ TEST_F(SdlMixerAudioTest, FilesThatCannotBePlayedStartNothing) {
   EXPECT_THAT(lines, Contains(HasSubstr("cannot load sound broken.mp3")));
 }
 
+// Headless runs have no device, yet a missing or broken sound must be reported there as a window
+// reports it; a silent mixer loads each sound and starts nothing.
+TEST_F(SdlMixerAudioTest, ASilentMixerReportsWhatCannotBePlayedAndStartsNothing) {
+  backend.reset();
+  unsetenv("SDL_AUDIODRIVER");  // the silent mixer chooses the dummy driver itself
+  backend = SdlMixerAudio::openSilent();
+  ASSERT_NE(backend, nullptr) << logText();
+  auto* silent = dynamic_cast<SdlMixerAudio*>(backend.get());
+  EventLog::instance().clear();
+  EXPECT_EQ(silent->playEffect("tone.mp3", true, 1.0f, 0.0f, 1.0f), 1u);
+  EXPECT_EQ(silent->playEffect("ghost.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+  EXPECT_EQ(silent->playEffect("broken.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+  EXPECT_EQ(silent->playEffect("broken.mp3", false, 1.0f, 0.0f, 1.0f), 0u);
+  EXPECT_EQ(silent->playEffect("tone.mp3", false, 1.0f, 0.0f, 1.0f), 2u);
+  EXPECT_FALSE(silent->isEffectPlaying(1));
+  silent->playMusic("ghost.mp3", true);
+  silent->playMusic("broken.mp3", true);
+  silent->playMusic("tone.mp3", true);
+  EXPECT_FALSE(silent->isMusicPlaying());
+  const auto lines = logLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "missing resource ghost.mp3"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.starts_with("cannot load sound broken.mp3: ");
+                          }),
+            2)
+      << "each play that fails says so, as with a device";
+  EXPECT_THAT(lines, Contains(HasSubstr("cannot load music broken.mp3")));
+  EXPECT_EQ(lines.size(), 4u) << logText();
+}
+
 TEST_F(SdlMixerAudioTest, PlaysPausesAndStopsMusic) {
   mixer->playMusic("tone.mp3", true);
   EXPECT_TRUE(mixer->isMusicPlaying()) << logText();
