@@ -104,18 +104,24 @@ Plan playCityMap(PlayContext& c, NodeRef screen) {
       co_await tapToLeave(c, touchPoint(place.get()));
       continue;
     }
-    // The city scrolls: drag it so that the place comes towards the middle of the screen.
+    // The city scrolls: drag it so that the place comes towards the middle of the screen, high
+    // in the view (in the sky, above every place).
     c.lookFor("the place of level " + std::to_string(goal) + " scrolled into view");
+    const engine::Node* view = firstChildWhere(
+        screen.get(), [](const engine::Node* n) { return classIs(n, "ScrollView"); });
+    const engine::Rect drag = view != nullptr ? worldBox(view) : area;
     const float away = box.getMidX() - area.getMidX();
     const float travel =
         std::copysign(std::min(std::fabs(away), area.size.width * kScrollShare), -away);
-    const engine::Vec2 from{area.getMidX() - travel * 0.5f, area.size.height * kScrollHeightShare};
+    const engine::Vec2 from{area.getMidX() - travel * 0.5f,
+                            drag.getMinY() + drag.size.height * kScrollHeightShare};
+    const float before = worldPosition(place.get()).x;
     c.finger().press(from);
     co_await c.frame();
     co_await glideTo(c, from + engine::Vec2{travel, 0}, kScrollStep);
     c.finger().lift();
     co_await c.frame();
-    c.progress();
+    if (place && worldPosition(place.get()).x != before) c.progress();
   }
 }
 

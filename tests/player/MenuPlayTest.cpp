@@ -21,21 +21,27 @@ struct WalkCase {
   int level;
   int destination;
   bool throughSubLevels;
+  engine::Size surface{1024, 768};
 };
 
 class WalkToLevel : public ::testing::TestWithParam<WalkCase> {};
 
 // Level 1 is on the first screen of the map, 6 and 17 are double places at the far end and in
-// the middle, 5 and 18 have no place of their own, 28 lies a few screens along.
+// the middle, 5 and 18 have no place of their own, 28 lies a few screens along; on a screen
+// taller than 4:3 the map's view leaves a band above and below it.
 INSTANTIATE_TEST_SUITE_P(
     Places, WalkToLevel,
     ::testing::Values(WalkCase{1, kToRoom, false}, WalkCase{28, kToRoom, false},
                       WalkCase{6, kToRoom, true}, WalkCase{5, kToPopupScene, true},
-                      WalkCase{17, kToRoom, true}, WalkCase{18, kToRoom, true}),
-    [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+                      WalkCase{17, kToRoom, true}, WalkCase{18, kToRoom, true},
+                      WalkCase{6, kToRoom, true, {768, 1024}}),
+    [](const auto& test) {
+      return "Level" + std::to_string(test.param.level) +
+             (test.param.surface.height > test.param.surface.width ? "OnATallScreen" : "");
+    });
 
 TEST_P(WalkToLevel, FromTheSplashByTouchesOnly) {
-  PlayerWorld w;
+  PlayerWorld w(playertest::onPack(GetParam().surface));
   w.launch({{GetParam().level}});
   bool sawSubLevels = false;
   const bool arrived = w.playUntil(
