@@ -126,7 +126,8 @@ std::string integrityProblem(const std::vector<std::string>& rows) {
     while (start <= row.size()) {
       const std::size_t end = row.find('\n', start);
       const std::string line = row.substr(start, end == std::string::npos ? end : end - start);
-      if (!line.empty()) lines.push_back(line);
+      // "*** in database main ***" heads the report; the problems follow it.
+      if (!line.empty() && !line.starts_with("*** in database")) lines.push_back(line);
       if (end == std::string::npos) break;
       start = end + 1;
     }

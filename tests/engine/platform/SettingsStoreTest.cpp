@@ -208,6 +208,24 @@ void writeTruncatedStore(const std::filesystem::path& file) {
   std::filesystem::resize_file(file, size / 2);
 }
 
+// A real store with bytes scrambled on many of its pages: the integrity check lists dozens of
+// problems.
+void writeScrambledStore(const std::filesystem::path& file) {
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    for (int n = 0; n < 2000; ++n)
+      store.setInt("a fairly long key name to fill pages quickly " + std::to_string(n), n);
+    ASSERT_TRUE(store.flush());
+  }
+  std::string bytes = testing::readFile(file);
+  std::mt19937 generator(3);
+  for (std::size_t page = 3; page < bytes.size() / 4096; page += 3)
+    for (std::size_t i = 0; i < 12; ++i)
+      bytes[page * 4096 + 40 + i] = static_cast<char>(generator() & 0xff);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 struct DamageCase {
   const char* name;
   void (*make)(const std::filesystem::path& file);
@@ -231,6 +249,7 @@ const DamageCase damageCases[] = {
        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
      }},
     {"TruncatedStore", writeTruncatedStore},
+    {"ScrambledPages", writeScrambledStore},
     {"SomeoneElsesDatabase",
      [](const std::filesystem::path& file) {
        runSql(file,
@@ -263,6 +282,7 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreTakesItsPlace) {
   EXPECT_THAT(logLines(), ElementsAre(::testing::AllOf(HasSubstr(file.string() + " is damaged"),
                                                        HasSubstr("set aside as " + aside.string()),
                                                        ::testing::Not(HasSubstr("\n")))));
+  EXPECT_LT(logLines().front().size(), 400u) << "one readable line, however damaged the file";
   EXPECT_THAT(store.all(), IsEmpty());
   EXPECT_FALSE(store.getBool("LaunchTime", false));
   store.setBool("LaunchTime", true);
