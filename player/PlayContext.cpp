@@ -46,10 +46,6 @@ Plan PlayContext::wait(double seconds) {
   while (now() + 1e-9 < end) co_await frame();
 }
 
-Plan PlayContext::waitFrames(int frames) {
-  for (int i = 0; i < frames; ++i) co_await frame();
-}
-
 void PlayContext::progress() {
   lastProgress_ = now();
 }

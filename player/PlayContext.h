@@ -57,7 +57,6 @@ class PlayContext {
   // run out, ScreenLeft when the screen being played has gone.
   Frame frame() { return {*this}; }
   Plan wait(double seconds);
-  Plan waitFrames(int frames);
 
   // --- The watchdog -----------------------------------------------------------------------------
   // Something moved forward: the clock of the watchdog starts again.
