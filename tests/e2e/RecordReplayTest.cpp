@@ -117,7 +117,10 @@ TEST_F(CliTest, APersonsClickInARecordedWindowReplaysHeadlessToTheSameState) {
        program + " & p=$!; sleep 3; python3 " + TIDYBURG_XCLICK + " 245 516; wait $p"},
       dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(window.status, 0) << window.err;
-  EXPECT_THAT(readFile(dir / "rec.txt"), HasSubstr("down ")) << "the click was recorded";
+  // A press and a release, a frame or more apart (two frames straight after each other: a tap).
+  EXPECT_THAT(readFile(dir / "rec.txt"),
+              ::testing::AnyOf(HasSubstr("\ntap "), HasSubstr("\ndown ")))
+      << "the click was recorded";
   std::filesystem::rename(dir / "data", dir / "window-data");
   writeWithTail(dir / "rec.txt", dir / "replay.txt", "dump replayed.json\n");
   const auto replayed =
