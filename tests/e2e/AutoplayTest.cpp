@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/e2e/CliFixture.h"
+#include "tests/e2e/RealClick.h"
 
 using e2e::CliTest;
 using e2e::writeFile;
@@ -81,7 +82,7 @@ TEST_P(WholeGame, EveryLevelIsPlayedCleanAndTheMapShowsItCleaned) {
 }
 
 TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
-  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!haveXvfb() || !e2e::canClickOnX()) GTEST_SKIP() << "no Xvfb, python3 or libXtst";
   // The player heads for level 1 from the title screen; 9 s after the start (never more than 9 s
   // of game time: a window's frames take their time) a person clicks, while the player still
   // waits on the city map for its first glide to end. Then the window is closed.
@@ -90,8 +91,8 @@ TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
       (dir / "data").string() + " --size 1280x720 --autoplay --record rec.txt --log run.log";
   const auto run = e2e::runProgram("/usr/bin/xvfb-run",
                                    {"-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
-                                    program + " & p=$!; sleep 9; python3 " + TIDYBURG_XCLICK +
-                                        " 640 600; sleep 3; kill -TERM $p; wait $p"},
+                                    program + " & p=$!; sleep 9; " + e2e::clickOnX(640, 600) +
+                                        "; sleep 3; kill -TERM $p; wait $p"},
                                    dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string log = e2e::readFile(dir / "run.log");

@@ -13,6 +13,7 @@
 #include "desktop/StateDump.h"
 #include "engine/platform/SettingsStore.h"
 #include "tests/e2e/CliFixture.h"
+#include "tests/e2e/RealClick.h"
 
 using e2e::CliTest;
 using e2e::readFile;
@@ -104,18 +105,18 @@ TEST_F(CliTest, AWindowSessionRecordedReplaysHeadlessToTheSameState) {
 }
 
 TEST_F(CliTest, APersonsClickInARecordedWindowReplaysHeadlessToTheSameState) {
-  if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!haveXvfb() || !e2e::canClickOnX()) GTEST_SKIP() << "no Xvfb, python3 or libXtst";
   // A click of a real mouse (XTest) where the title screen's sound switch is in a 1280x720
   // window: design (91, 218) of the 16:9 layout lies at pixel (245, 516).
   writeFile(dir / "win.txt", "wait 7\ndump window.json\n");
   const std::string program =
       e2e::kProgram.string() + " --assets " + e2e::testAssets(dir).string() + " --data-dir " +
       (dir / "data").string() + " --size 1280x720 --seed 6 --script win.txt --record rec.txt";
-  const auto window = e2e::runProgram(
-      "/usr/bin/xvfb-run",
-      {"-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
-       program + " & p=$!; sleep 3; python3 " + TIDYBURG_XCLICK + " 245 516; wait $p"},
-      dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  const auto window =
+      e2e::runProgram("/usr/bin/xvfb-run",
+                      {"-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
+                       program + " & p=$!; sleep 3; " + e2e::clickOnX(245, 516) + "; wait $p"},
+                      dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_EQ(window.status, 0) << window.err;
   // A press and a release, a frame or more apart (two frames straight after each other: a tap).
   EXPECT_THAT(readFile(dir / "rec.txt"),
