@@ -22,9 +22,9 @@ build_dir=${1:-}
 # Tracked and new (not ignored) sources, as they are in the working tree.
 sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard -- engine game desktop examples player tests bench tools
+    git ls-files --cached --others --exclude-standard -- engine game desktop examples player tests bench tools fuzz
   else
-    find engine game desktop examples player tests bench tools -type f
+    find engine game desktop examples player tests bench tools fuzz -type f
   fi | grep -E '\.(h|hpp|cpp|cc)$' | sort -u | while read -r f; do [ -f "$f" ] && echo "$f"; done
 }
 

@@ -294,7 +294,10 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
 
   {
     sqlite3_stmt* rawCheck = nullptr;
-    int code = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &rawCheck, nullptr);
+    // The full check, not the quick one: only it sees keys out of order, which make a key that
+    // is there unreadable and its next write a second copy of it. A store of a few dozen keys
+    // is checked in well under a millisecond.
+    int code = sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check(20)", -1, &rawCheck, nullptr);
     Statement check(rawCheck);
     if (code != SQLITE_OK) return failure(code);
     std::vector<std::string> rows;
@@ -326,6 +329,12 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
     if (columns) {
       if (std::string(reinterpret_cast<const char*>(columns)) != "key,type,value") {
         reason = "unexpected settings table";
+        return Outcome::damaged;
+      }
+      // Our stores hold the one table. Anything more (a trigger would run on our own writes, an
+      // index or view of someone else's) means the file is not ours as we made it.
+      if (objects != 1) {
+        reason = "more in it than the settings table";
         return Outcome::damaged;
       }
     } else if (objects != 0) {

@@ -63,8 +63,15 @@ ImageDecoder::Result ImageDecoder::decodeFile(const std::filesystem::path& file,
                                               const std::string& name) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return failure(name, "cannot open " + file.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  // Read in pieces and only so far: a file that is too large or never ends (a device behind a
+  // name) must not fill the memory before the decoder can refuse it.
+  std::vector<std::uint8_t> bytes;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    if (bytes.size() > kMaxFileBytes)
+      return failure(name, "file larger than " + std::to_string(kMaxFileBytes >> 20) + " MB");
+  }
   if (in.bad()) return failure(name, "cannot read " + file.string());
   return decode(bytes, name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,9 @@ namespace engine {
 // give an error text, never a crash: pictures come from outside the program.
 class ImageDecoder {
  public:
+  // No picture the decoders accept (Texture::kMaxPixels) needs a file near this size.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{128} << 20;
+
   struct Result {
     std::shared_ptr<Texture> texture;  // null on failure
     std::string error;                 // why, when texture is null

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/ReleasePool.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/cairo/FontLibrary.h"
 
@@ -106,33 +109,57 @@ void setColour(cairo_t* cr, Color4B c) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-// Separable box blur over premultiplied pixels, run twice so the falloff is soft, not a ramp.
+// A side of the text image in whole pixels, at most kMaxLabelSide. A damaged font can claim metrics
+// that make a few letters millions of pixels wide (or not a number at all): the image is cut, and
+// the font named once, rather than a gigabyte allocated for it.
+int sideOfImage(double side, const std::string& fontFile) {
+  if (side >= 1 && side <= Label::kMaxLabelSide) return static_cast<int>(side);
+  if (!(side < 1)) {
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(fontFile).second)
+      log("label: text in " + fontFile + " is larger than " + std::to_string(Label::kMaxLabelSide) +
+          " pixels on a side; cut to that");
+    return Label::kMaxLabelSide;
+  }
+  return 1;
+}
+
+// Separable box blur over premultiplied pixels, run twice so the falloff is soft, not a ramp. Each
+// line is copied between `radius` transparent pixels on either side, so the sliding window needs
+// no bounds checks: a cut-off text image of a damaged font is blurred in milliseconds.
 void boxBlur(Texture& image, int radius) {
   if (radius <= 0) return;
   const int w = image.width();
   const int h = image.height();
   auto* px = reinterpret_cast<std::uint32_t*>(image.data());
-  std::vector<std::uint32_t> line(static_cast<std::size_t>(std::max(w, h)));
+  const auto pad = static_cast<std::size_t>(radius);
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(std::max(w, h)) + 2 * pad, 0);
+  const auto window = static_cast<std::uint32_t>(2 * radius + 1);
   const auto pass = [&](int count, int length, auto at) {
+    const auto n = static_cast<std::size_t>(length);
+    std::fill(line.begin() + static_cast<std::ptrdiff_t>(pad + n), line.end(), 0u);
     for (int k = 0; k < count; ++k) {
-      for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = *at(k, i);
-      std::uint32_t sum[4] = {0, 0, 0, 0};
-      const auto add = [&](int i, int sign) {
-        if (i < 0 || i >= length) return;
-        const std::uint32_t p = line[static_cast<std::size_t>(i)];
-        for (int c = 0; c < 4; ++c) {
-          const std::uint32_t v = (p >> (8 * c)) & 0xFFu;
-          sum[c] = sign > 0 ? sum[c] + v : sum[c] - v;
-        }
+      for (std::size_t i = 0; i < n; ++i) line[pad + i] = *at(k, static_cast<int>(i));
+      std::uint32_t b = 0, g = 0, r = 0, a = 0;
+      const auto add = [&](std::uint32_t p) {
+        b += p & 0xFFu;
+        g += (p >> 8) & 0xFFu;
+        r += (p >> 16) & 0xFFu;
+        a += p >> 24;
       };
-      for (int i = -radius; i < radius; ++i) add(i, 1);
-      const auto window = static_cast<std::uint32_t>(2 * radius + 1);
-      for (int i = 0; i < length; ++i) {
-        add(i + radius, 1);
-        std::uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) out |= ((sum[c] + window / 2) / window) << (8 * c);
-        *at(k, i) = out;
-        add(i - radius, -1);
+      const auto remove = [&](std::uint32_t p) {
+        b -= p & 0xFFu;
+        g -= (p >> 8) & 0xFFu;
+        r -= (p >> 16) & 0xFFu;
+        a -= p >> 24;
+      };
+      for (std::size_t i = 0; i < 2 * pad; ++i) add(line[i]);
+      const std::uint32_t half = window / 2;
+      for (std::size_t i = 0; i < n; ++i) {
+        add(line[i + 2 * pad]);
+        *at(k, static_cast<int>(i)) = ((b + half) / window) | (((g + half) / window) << 8) |
+                                      (((r + half) / window) << 16) | (((a + half) / window) << 24);
+        remove(line[i]);
       }
     }
   };
@@ -155,6 +182,10 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
   label->setFont(fontFile, size);
   label->restyle();
   return label;
+}
+
+void Label::forgetFonts() {
+  FontLibrary::instance().forgetFiles();
 }
 
 bool Label::setFont(const std::string& fontFile, float size) {
@@ -227,11 +258,10 @@ void Label::restyle() {
     layout->left = pad + blur + std::max(0.0, -sx);
     layout->top = pad + blur + std::max(0.0, sy);
     const double blockHeight = layout->lineHeight * static_cast<double>(layout->lines.size());
-    layout->width =
-        static_cast<int>(std::ceil(layout->blockWidth + 2 * (pad + blur) + std::abs(sx)));
-    layout->height = static_cast<int>(std::ceil(blockHeight + 2 * (pad + blur) + std::abs(sy)));
-    layout->width = std::clamp(layout->width, 1, Texture::kMaxSide);
-    layout->height = std::clamp(layout->height, 1, Texture::kMaxSide);
+    const double width = std::ceil(layout->blockWidth + 2 * (pad + blur) + std::abs(sx));
+    const double height = std::ceil(blockHeight + 2 * (pad + blur) + std::abs(sy));
+    layout->width = sideOfImage(width, fontFile_);
+    layout->height = sideOfImage(height, fontFile_);
   }
   setContentSize({static_cast<float>(layout->width), static_cast<float>(layout->height)});
   layout_ = std::move(layout);

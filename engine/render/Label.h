@@ -19,10 +19,17 @@ enum class TextHAlignment { Left, Center, Right };
 // found with fontconfig takes its place and the fallback is logged once per font name.
 class Label : public Node {
  public:
+  // The text image is at most this many pixels on a side (cut beyond, logged once per font): far
+  // more than any label needs, far less than a damaged font's metrics could ask for.
+  static constexpr int kMaxLabelSide = 1024;
+
   Label();
   ~Label() override;
 
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float size);
+  // Forgets every font read from a file (a new pack may be in place): labels made afterwards read
+  // their font again. Labels that exist keep the face they hold.
+  static void forgetFonts();
 
   const char* className() const override { return "Label"; }
   const std::string* labelText() const override { return &text_; }

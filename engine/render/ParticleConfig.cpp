@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -64,10 +65,16 @@ class Reader {
       fail(key, "is not a string");
       return false;
     }
-    char* value = nullptr;
-    plist_get_string_val(node, &value);
-    out = value != nullptr ? value : "";
-    std::free(value);
+    // Read with its length: libplist's copying reader asserts (and so aborts the program) on a
+    // string with a NUL byte inside, which a damaged binary list can hold.
+    std::uint64_t length = 0;
+    const char* value = plist_get_string_ptr(node, &length);
+    const std::string_view text = value != nullptr ? std::string_view(value, length) : "";
+    if (text.find('\0') != std::string_view::npos) {
+      fail(key, "holds a NUL character");
+      return false;
+    }
+    out = std::string(text);
     return true;
   }
 
@@ -179,8 +186,16 @@ ParticleConfigResult parseParticleConfig(std::span<const std::uint8_t> bytes) {
 ParticleConfigResult loadParticleConfig(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {std::nullopt, "cannot open " + file.string()};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  // A description is a few kilobytes; one that does not end soon is not one.
+  std::vector<std::uint8_t> bytes;
+  char buffer[16 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    if (bytes.size() > ParticleConfig::kMaxFileBytes)
+      return {std::nullopt,
+              "file larger than " + std::to_string(ParticleConfig::kMaxFileBytes >> 20) + " MB"};
+  }
+  if (in.bad()) return {std::nullopt, "cannot read " + file.string()};
   return parseParticleConfig(bytes);
 }
 

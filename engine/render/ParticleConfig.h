@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,6 +61,8 @@ struct ParticleConfig {
   ParticlePositionType positionType = ParticlePositionType::Free;
 
   static constexpr int kMaxParticlesLimit = 100000;
+  // Files larger than this are refused unread.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 };
 
 // A description read from bytes or a file: the config, or why there is none.

@@ -143,7 +143,11 @@ void ParticleSystem::update(float dt) {
 
   if (active_) {
     const auto limit = static_cast<std::size_t>(std::max(config_.maxParticles, 0));
-    emitDebt_ += static_cast<double>(dt) * config_.emissionRate;
+    // Never more births owed than the system can hold: a huge emission rate must not become a
+    // debt that one frame cannot pay off (past 2^53 subtracting one changes nothing), nor a frame
+    // of millions of births whose particles live no time at all and never fill the system.
+    emitDebt_ = std::min(emitDebt_ + static_cast<double>(dt) * config_.emissionRate,
+                         static_cast<double>(limit) + 1.0);
     const AffineTransform frame = emitDebt_ >= 1.0 ? birthFrame() : AffineTransform{};
     while (emitDebt_ >= 1.0 && particles_.size() < limit) {
       emit(frame);

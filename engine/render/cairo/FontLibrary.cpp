@@ -36,6 +36,11 @@ FontLibrary::FontLibrary() {
     log("fonts: FreeType does not start; labels use the built-in face");
 }
 
+void FontLibrary::forgetFiles() {
+  byPath_.clear();
+  reportedFallback_.clear();  // the system's fallback face stays: system fonts do not change
+}
+
 std::shared_ptr<cairo_font_face_t> FontLibrary::loadFile(const std::filesystem::path& file) {
   const std::string key = file.string();
   if (auto found = byPath_.find(key); found != byPath_.end()) return found->second;

@@ -21,6 +21,9 @@ class FontLibrary {
 
   // Never null.
   std::shared_ptr<cairo_font_face_t> face(const std::string& fontFile);
+  // Forgets the faces read from files and which fallbacks were reported (the files may have
+  // changed); faces in use stay alive with their users.
+  void forgetFiles();
   // The system's bold sans, as fontconfig matches it.
   static std::optional<std::filesystem::path> fallbackFontPath();
 

@@ -256,9 +256,23 @@ const DamageCase damageCases[] = {
               "CREATE TABLE scores(player TEXT, points INTEGER);"
               "INSERT INTO scores VALUES('x', 3)");
      }},
+    // Found by fuzzing: keys out of order pass SQLite's quick check, yet a key that is there
+    // cannot be found, and writing it again stores a second copy.
+    {"KeysOutOfOrder",
+     [](const std::filesystem::path& file) {
+       std::filesystem::copy_file(
+           TIDYBURG_FUZZ_CORPUS "/settings_store/corpus/regression-keys-out-of-order.sqlite", file);
+     }},
     {"EmptyFile", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary); }},
     {"NoTable",
      [](const std::filesystem::path& file) { runSql(file, "CREATE TABLE t(x); DROP TABLE t"); }},
+    {"TriggerOnTheTable",
+     [](const std::filesystem::path& file) {
+       runSql(file,
+              "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, "
+              "value INTEGER NOT NULL) WITHOUT ROWID;"
+              "CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+     }},
     {"WrongColumns",
      [](const std::filesystem::path& file) {
        runSql(file,

@@ -155,6 +155,15 @@ TEST_F(ImageDecoderTest, ValidPicturesOverThePixelLimitAreRefusedBeforeTheyAreDe
   }
 }
 
+// A name that leads to a file of gigabytes must not be read whole before the decoder can say no.
+TEST_F(ImageDecoderTest, AFileLargerThanAnyPictureIsRefusedAfterItsLimit) {
+  folder_.write("huge.png", "\x89PNG\r\n\x1a\n");
+  std::filesystem::resize_file(folder_ / "huge.png", ImageDecoder::kMaxFileBytes + 1);  // sparse
+  const auto result = ImageDecoder::decodeFile(folder_ / "huge.png", "huge.png");
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.error, "huge.png: file larger than 128 MB");
+}
+
 TEST_F(ImageDecoderTest, MissingFileIsAnError) {
   const auto result = ImageDecoder::decodeFile(folder_ / "nope.png", "nope.png");
   EXPECT_FALSE(result);

@@ -166,5 +166,22 @@ TEST_F(LabelTest, BrokenUtf8StillRenders) {
   EXPECT_GT(countNear(label->textImage(), kWhite, 10), 20);
 }
 
+// Found by fuzzing: a damaged font whose metrics made "Loading." 16384 pixels on a side, a
+// gigabyte for the image and as much again for its shadow. The image is cut and the font named.
+TEST_F(LabelTest, AFontWithAbsurdMetricsGivesAnImageOfBoundedSize) {
+  std::filesystem::copy_file(TIDYBURG_FUZZ_CORPUS "/font/corpus/regression-huge-metrics.ttf",
+                             folder_ / "Huge.ttf");
+  for (int n = 0; n < 2; ++n) {
+    Label* label = Label::createWithTTF("Loading.\n12 Tidyburg", "Huge.ttf", 40);
+    label->enableShadow({0, 0, 0, 128}, {2, -2}, 2);
+    const Texture& image = label->textImage();
+    EXPECT_LE(image.width(), Label::kMaxLabelSide);
+    EXPECT_LE(image.height(), Label::kMaxLabelSide);
+    EXPECT_EQ(label->getContentSize(),
+              Size(static_cast<float>(image.width()), static_cast<float>(image.height())));
+  }
+  EXPECT_EQ(logLinesContaining("label: text in Huge.ttf is larger than 1024 pixels on a side"), 1u);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -69,6 +69,25 @@ TEST_F(ParticleSystemTest, EndlessSystemKeepsEmitting) {
   EXPECT_EQ(scene_->getChildrenCount(), 1u);
 }
 
+// Found by fuzzing: an emission rate of 1e30 made a debt of births that no frame could pay off
+// (subtracting one from it changed nothing), and particles that live no time never fill the
+// system, so the frame never ended.
+TEST_F(ParticleSystemTest, AHugeEmissionRateFillsTheSystemAndEndsTheFrame) {
+  ParticleConfig c = burst();
+  c.duration = -1;
+  c.emissionRate = 1e30f;
+  c.maxParticles = 40;
+  ParticleSystem* full = ParticleSystem::createWithConfig(c, "flood");
+  c.life = 0;  // every birth dies at once
+  ParticleSystem* stillborn = ParticleSystem::createWithConfig(c, "stillborn");
+  scene_->addChild(full);
+  scene_->addChild(stillborn);
+  harness_.step(3);
+  EXPECT_EQ(full->particleCount(), 40u);
+  EXPECT_EQ(stillborn->particleCount(), 0u);
+  EXPECT_TRUE(stillborn->isActive());
+}
+
 TEST_F(ParticleSystemTest, StopSystemEndsEmissionAndTheSystemFinishesWhenParticlesDie) {
   ParticleConfig c = burst();
   c.duration = -1;
@@ -278,6 +297,10 @@ TEST_F(ParticleSystemTest, BadDescriptionsNameTheirFault) {
       {dict("<key>startColor</key><array><real>1</real></array>"), "startColor"},
       {dict("<key>positionType</key><string>sideways</string>"), "positionType"},
       {dict("<key>emissionRate</key><real>-5</real>"), "emissionRate"},
+      // Found by fuzzing: libPlist's copying string reader asserts on a NUL inside a string,
+      // which ended the program.
+      {dict(std::string("<key>texture</key><string>dot\0.png</string>", 43)),
+       "texture holds a NUL character"},
   };
   for (const auto& c : cases) {
     const auto result = parseParticleConfig(
