@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/cairo/CairoCanvas.h"
+#include "engine/render/cairo/TurnedStampEraser.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,29 @@ bool isBareFileName(const std::string& name) {
   if (name.find("..") != std::string::npos) return false;
   return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
+
+// What nodes draw into while the texture is drawing: the cairo canvas, except that turned erasing
+// stamps (a stroke draws one per design unit) go through the stamp eraser's cached masks.
+class DrawingCanvas : public Canvas {
+ public:
+  DrawingCanvas(CairoCanvas& canvas, TurnedStampEraser& stamps, Texture& target)
+      : canvas_(canvas), stamps_(stamps), target_(target) {}
+
+  void drawTexture(const TextureDraw& draw, const AffineTransform& world) override {
+    if (draw.blend == BlendMode::Erase) {
+      canvas_.flush();  // cairo's drawing so far is in the pixels before they are changed here
+      if (stamps_.erase(target_, draw, world)) return;
+    }
+    canvas_.drawTexture(draw, world);
+  }
+  void clear(Color4F color) override { canvas_.clear(color); }
+  const Texture* target() const override { return canvas_.target(); }
+
+ private:
+  CairoCanvas& canvas_;
+  TurnedStampEraser& stamps_;
+  Texture& target_;
+};
 
 }  // namespace
 
@@ -64,7 +88,9 @@ void RenderTexture::drawNode(Node* node) {
     log("RenderTexture::drawNode outside begin/end: nothing drawn");
     return;
   }
-  for (const DrawItem& item : buildDrawList(node)) item.node->draw(*canvas_, item.world);
+  if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
+  DrawingCanvas canvas(*canvas_, *stamps_, *texture_);
+  for (const DrawItem& item : buildDrawList(node)) item.node->draw(canvas, item.world);
 }
 
 void RenderTexture::flush() {

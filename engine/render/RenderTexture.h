@@ -9,6 +9,7 @@
 namespace engine {
 
 class CairoCanvas;
+class TurnedStampEraser;
 
 // A picture that nodes are drawn into. It covers the design rectangle [0,w]×[0,h] of world space
 // at one pixel per unit: drawNode() draws a node where its world transform puts it, so a node at
@@ -17,7 +18,9 @@ class CairoCanvas;
 //
 //   rt->begin();  rt->drawNode(stamp);  …  rt->end();
 //
-// Drawing is immediate: every drawNode() has changed the pixels when it returns. flush() makes all
+// Drawing is immediate: every drawNode() has changed the pixels when it returns. Turned erasing
+// sprites (strokes of stamps) are drawn from masks sampled once per turn and scale, their centre on
+// the nearest whole pixel (see TurnedStampEraser). flush() makes all
 // of it visible at once to readers of the pixels (it flushes the software surface and marks the
 // picture changed); end() flushes too.
 class RenderTexture : public Node {
@@ -55,7 +58,8 @@ class RenderTexture : public Node {
 
  private:
   std::shared_ptr<Texture> texture_;
-  std::unique_ptr<CairoCanvas> canvas_;  // while drawing
+  std::unique_ptr<CairoCanvas> canvas_;        // while drawing
+  std::unique_ptr<TurnedStampEraser> stamps_;  // masks of the erasing stamps drawn so far
 };
 
 }  // namespace engine

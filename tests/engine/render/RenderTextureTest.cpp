@@ -4,6 +4,7 @@
 
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/cairo/CairoCanvas.h"
 #include "tests/engine/render/CanvasFixture.h"
 
 namespace engine::testing {
@@ -60,6 +61,63 @@ TEST_F(RenderTextureTest, SoftStampRemovesAlphaInProportion) {
   rt->end();
   EXPECT_TRUE(near(rt->pixel(8, 8), {255, 0, 0, 127}, 2));
   EXPECT_EQ(rt->pixel(1, 1), (Color4B{255, 0, 0, 255}));
+}
+
+// A soft, lopsided brush (alpha falls off from one corner) so that a wrong turn, flip or offset
+// of a stamp shows in the pixels.
+Texture softBrush() {
+  constexpr int kSide = 12;
+  std::vector<std::uint32_t> px(kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      px[static_cast<std::size_t>(y * kSide + x)] =
+          premultiply({255, 255, 255, static_cast<std::uint8_t>(255 - 9 * (x + y))});
+  return Texture("brush", kSide, kSide, std::move(px));
+}
+
+// Turned erasing stamps go through masks sampled once per turn and scale: the pixels are those
+// the canvas erases itself with the stamp's centre on the nearest pixel corner, and a stamp drawn
+// again at the same turn gives the same pixels again.
+TEST_F(RenderTextureTest, TurnedStampsEraseAsTheCanvasDoesWithTheCentreOnTheNearestPixel) {
+  writePicture("brush.png", softBrush());
+  struct Stamp {
+    Vec2 at;
+    Vec2 snapped;  // the nearest pixel corner
+    float degrees, scale;
+    std::uint8_t opacity;
+  };
+  const Stamp stamps[] = {
+      {{20, 30}, {20, 30}, 37, 1.0f, 255},       {{41.3f, 12.6f}, {41, 13}, 200, 2.0f, 255},
+      {{15.5f, 45.2f}, {16, 45}, 91, 1.4f, 255}, {{46, 44}, {46, 44}, 333, 0.5f, 128},
+      {{20, 30}, {20, 30}, 37, 1.0f, 255},  // the first one again
+      {{62, 2}, {62, 2}, 15, 2.0f, 255}};   // reaching past the edges
+  RenderTexture* rt = filled(64, 64, {0.2f, 0.6f, 0.4f, 1});
+  Texture expected("expected", 64, 64);
+  CairoCanvas reference(expected, 1, 1);
+  reference.clear({0.2f, 0.6f, 0.4f, 1});
+  rt->begin();
+  for (const Stamp& s : stamps) {
+    Sprite* stamp = Sprite::create("brush.png");
+    stamp->setBlendMode(BlendMode::Erase);
+    stamp->setRotation(s.degrees);
+    stamp->setScale(s.scale);
+    stamp->setOpacity(s.opacity);
+    stamp->setPosition(s.at);
+    rt->drawNode(stamp);
+    stamp->setPosition(s.snapped);
+    stamp->draw(reference, stamp->nodeToParentTransform());
+  }
+  rt->end();
+  reference.flush();
+
+  int erased = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      ASSERT_EQ(rt->texture().pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+      if (expected.pixel(x, y).a < 255) ++erased;
+    }
+  }
+  EXPECT_GT(erased, 4 * 12 * 12) << "the stamps erased something";
 }
 
 TEST_F(RenderTextureTest, DrawNodeUsesWorldTransformsAndTheVisibleSubtree) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/AffineTransform.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Erasing draws of turned pictures into a render texture, made cheap for strokes of stamps: the
+// same brush drawn thousands of times at a few scales and whole-degree turns.
+//
+// The first draw of a (picture, turn and scale, opacity) samples the picture once, as the cairo
+// canvas would (nearest filter, edges not extended), into an alpha mask with the picture's centre
+// on a pixel corner; every such draw then multiplies the target's pixels under the mask by
+// (1 − alpha) with the rounding pixman uses for destination-out. The only difference from a
+// direct draw: the centre lands on the nearest whole pixel, at most half a pixel from where the
+// direct draw would put it.
+class TurnedStampEraser {
+ public:
+  // Masks beyond this are all forgotten at once (one brush at one scale in every whole-degree turn
+  // needs about 7 MB at its largest, twice the 48-pixel brush).
+  static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
+
+  // Erases `draw` (world design units, one pixel per unit, y up) from `target` and returns true;
+  // returns false, drawing nothing, for a draw it does not take: not erasing, not nearest-sampled,
+  // upright, a region between pixels or past the picture, or far off the target.
+  bool erase(Texture& target, const TextureDraw& draw, const AffineTransform& world);
+
+  std::size_t masks() const { return masks_.size(); }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Key {
+    std::uint64_t texture, revision;
+    float a, b, c, d;
+    float x, y, w, h;
+    std::uint8_t opacity;
+    friend bool operator<(const Key& l, const Key& r) {
+      return std::tie(l.texture, l.revision, l.a, l.b, l.c, l.d, l.x, l.y, l.w, l.h, l.opacity) <
+             std::tie(r.texture, r.revision, r.a, r.b, r.c, r.d, r.x, r.y, r.w, r.h, r.opacity);
+    }
+  };
+  // Alpha bytes, `width` a row; row j covers the columns [spans[j].first, spans[j].second) that
+  // are not fully transparent. (offsetX, offsetY) is the mask's top-left pixel relative to the
+  // pixel corner the picture's centre is put on.
+  struct Mask {
+    int offsetX = 0, offsetY = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> alpha;
+    std::vector<std::pair<int, int>> spans;
+  };
+
+  static Mask sample(const Texture& source, const Rect& region, const AffineTransform& linear,
+                     std::uint8_t opacity);
+
+  std::map<Key, Mask> masks_;
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace engine
