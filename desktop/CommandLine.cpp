@@ -210,7 +210,8 @@ std::string usageText() {
   --data-dir DIR     writable folder for the settings store and shared pictures
                      (default: $XDG_DATA_HOME/tidyburg or ~/.local/share/tidyburg)
   --script FILE      run the commands of FILE, then exit
-  --log FILE         write every event (sounds, scenes, host calls, log lines) to FILE
+  --log FILE         write every event (sounds, scenes, host calls, settings flushed, log
+                     lines) to FILE
   --seed N           seed of the random source (0 to 4294967295)
   --date YYYY-MM-DD  the local date the game sees
   --fullscreen       start in full screen (F11 toggles it)

@@ -40,6 +40,14 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
     engine::log("no resource pack at " + assets.string() + ": pictures and sounds will be missing");
   platform.searchPaths().setRoot(assets);
   platform.setWritableFolder(options.dataDir.value_or(engine::Platform::defaultWritableFolder()));
+  // Each flush that reached the disk, once it has: what a run killed at any moment is sure to
+  // have kept.
+  platform.setSettingsFlushListener([](const engine::SettingsStore::Written& written) {
+    std::string words = "flushed";
+    for (const auto& [key, value] : written)
+      words.append(" ").append(key).append("=").append(value);
+    engine::EventLog::instance().write("store", words);
+  });
   if (options.seed) platform.random().seed(*options.seed);
   if (options.date) platform.clock().setOverride(*options.date);
 
@@ -56,6 +64,7 @@ GameSession::~GameSession() {
   engine::Director::instance().reset();  // frees the scene while the renderer and audio exist
   app_.reset();
   HostHelper::setFallbackServices(nullptr);
+  engine::Platform::instance().setSettingsFlushListener({});
   engine::setAudio(nullptr);
   engine::EventLog::instance().closeFile();
   engine::EventLog::instance().setClock({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/LocalClock.h"
 #include "engine/platform/RandomSource.h"
@@ -20,6 +21,11 @@ class Platform {
   static constexpr const char* kSettingsFile = "settings.sqlite";
   // Opened on first use from "<writable folder>/settings.sqlite".
   SettingsStore& settings();
+  // Hears every flush of the store that reached its file (SettingsStore::setFlushListener),
+  // whenever the store is opened; empty to stop.
+  void setSettingsFlushListener(SettingsStore::FlushListener listener) {
+    settings_.setFlushListener(std::move(listener));
+  }
   LocalClock& clock() { return clock_; }
   RandomSource& random() { return random_; }
 
