@@ -3,6 +3,9 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/platform/Log.h"
+#include "engine/render/ImageDecoder.h"
+
 namespace engine {
 namespace {
 
@@ -38,11 +41,36 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint3
   }
 }
 
+Texture::Texture(std::string name, int width, int height, Encoded file)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      encoded_(std::move(file.bytes)),
+      id_(nextTextureId()) {
+  pixelCount(width, height);  // refuses sizes out of range
+  if (encoded_.empty()) pixels_.assign(pixelCount(width, height), 0u);
+}
+
+void Texture::decodeNow() const {
+  const std::vector<std::uint8_t> file = std::move(encoded_);
+  encoded_.clear();
+  ImageDecoder::Result decoded = ImageDecoder::decode(file, name_);
+  if (decoded && decoded.texture->width_ == width_ && decoded.texture->height_ == height_) {
+    pixels_ = std::move(decoded.texture->pixels_);
+    return;
+  }
+  log("broken picture " +
+      (decoded ? name_ + ": its size differs from its header's" : decoded.error));
+  pixels_.assign(pixelCount(width_, height_), 0u);
+}
+
 const std::uint8_t* Texture::data() const {
+  decodeIfPending();
   return reinterpret_cast<const std::uint8_t*>(pixels_.data());
 }
 
 std::uint8_t* Texture::data() {
+  decodeIfPending();
   return reinterpret_cast<std::uint8_t*>(pixels_.data());
 }
 

@@ -14,6 +14,11 @@ namespace engine {
 // fast paths, while a 24-bit source costs several times more per frame.
 class Texture {
  public:
+  // A picture file's bytes, to be decoded when the pixels are first needed.
+  struct Encoded {
+    std::vector<std::uint8_t> bytes;
+  };
+
   // Pictures larger than this on a side, or with more pixels than kMaxPixels in all, are refused by
   // the decoders: a valid 16384 x 16384 PNG would take a gigabyte. The largest picture a screen of
   // this game needs is a fraction of kMaxPixels (4096 x 4096, 64 MB decoded).
@@ -24,6 +29,11 @@ class Texture {
   Texture(std::string name, int width, int height);
   // Takes premultiplied pixels, width × height of them, rows from the top.
   Texture(std::string name, int width, int height, std::vector<std::uint32_t> pixels);
+  // A picture of a known size (read from the file's header) decoded on first use of its pixels:
+  // a screen creates many sprites whose pictures only a drawn frame needs, while sizes (hit
+  // boxes) are needed at once. A file that fails to decode then is logged as broken and its
+  // pixels stay transparent.
+  Texture(std::string name, int width, int height, Encoded file);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,6 +44,7 @@ class Texture {
   const std::uint8_t* data() const;
   std::uint8_t* data();
   std::uint32_t premultipliedAt(int x, int y) const {
+    decodeIfPending();
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                    static_cast<std::size_t>(x)];
   }
@@ -45,12 +56,20 @@ class Texture {
   std::uint64_t id() const { return id_; }
   std::uint64_t revision() const { return revision_; }
   void markModified() { ++revision_; }
+  // False while the pixels of a picture made from a file's bytes wait to be decoded.
+  bool isDecoded() const { return encoded_.empty(); }
 
  private:
+  void decodeIfPending() const {
+    if (!encoded_.empty()) decodeNow();
+  }
+  void decodeNow() const;
+
   std::string name_;
   int width_;
   int height_;
-  std::vector<std::uint32_t> pixels_;
+  mutable std::vector<std::uint32_t> pixels_;
+  mutable std::vector<std::uint8_t> encoded_;  // the file, until decoded
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
 };

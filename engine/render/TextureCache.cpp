@@ -1,6 +1,8 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -8,8 +10,40 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/render/PictureHeader.h"
 
 namespace engine {
+namespace {
+
+// The whole file, or nothing when it cannot be read to its end within the decoder's limit (the
+// decoder then reads it again and says why).
+std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    if (bytes.size() > ImageDecoder::kMaxFileBytes) return std::nullopt;
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// A file that looks whole becomes a picture of its header's size, decoded when its pixels are
+// first used; any other is decoded at once, so a broken one is refused with the decoder's reason.
+ImageDecoder::Result load(const std::filesystem::path& path, const std::string& name) {
+  if (std::optional<std::vector<std::uint8_t>> bytes = readFile(path)) {
+    if (const std::optional<PictureHeader> header = readWholePictureHeader(*bytes))
+      return {std::make_shared<Texture>(name, header->width, header->height,
+                                        Texture::Encoded{std::move(*bytes)}),
+              {}};
+    return ImageDecoder::decode(*bytes, name);
+  }
+  return ImageDecoder::decodeFile(path, name);
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
   static TextureCache cache;
@@ -31,7 +65,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     // Not remembered as failed: the picture may appear when the search paths change.
     return nullptr;
   }
-  ImageDecoder::Result decoded = ImageDecoder::decodeFile(*path, file);
+  ImageDecoder::Result decoded = load(*path, file);
   if (!decoded) {
     log("broken picture " + decoded.error);
     failed_.insert(file);
