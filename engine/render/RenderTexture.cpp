@@ -90,6 +90,16 @@ void RenderTexture::drawNode(Node* node) {
   }
   if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
   DrawingCanvas canvas(*canvas_, *stamps_, *texture_);
+  if (node->getChildrenCount() == 0) {
+    // A lone node (a stroke's stamp, drawn once per design unit): its own draw, without building a
+    // draw list for it.
+    if (!node->isVisible()) return;
+    const Node* parent = node->getParent();
+    const AffineTransform parentWorld =
+        parent != nullptr ? parent->nodeToWorldTransform() : AffineTransform::identity();
+    node->draw(canvas, parentWorld * node->nodeToParentTransform());
+    return;
+  }
   for (const DrawItem& item : buildDrawList(node)) item.node->draw(canvas, item.world);
 }
 
