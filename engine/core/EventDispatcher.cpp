@@ -7,6 +7,16 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Whether `node` is `scene` or lies under it (hidden or not).
+bool isInside(const Node* node, const Scene* scene) {
+  for (; node != nullptr; node = node->getParent())
+    if (node == scene) return true;
+  return false;
+}
+
+}  // namespace
 
 void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, Node* node) {
   if (!listener || node == nullptr) return;
@@ -90,10 +100,20 @@ void EventDispatcher::dispatchTouch(Scene* scene, TouchPhase phase, Touch& touch
     }
     return;
   }
-  // Moves and ends go only to the listeners that claimed the touch, in the same order.
+  // Moves and ends go only to the listeners that claimed the touch, in the same order. A finger
+  // moves every frame and mostly one listener holds it: then there is no order to find, only
+  // whether its node is still running in the scene, and the scene is not walked for it.
   std::vector<std::shared_ptr<TouchEntry>> claimers;
-  for (const auto& e : topmostFirst(scene, touch_))
-    if (e->claimed) claimers.push_back(e);
+  const auto claimedCount =
+      std::count_if(touch_.begin(), touch_.end(), [](const auto& e) { return e->claimed; });
+  if (claimedCount == 1) {
+    const auto& e = *std::find_if(touch_.begin(), touch_.end(),
+                                  [](const auto& entry) { return entry->claimed; });
+    if (scene != nullptr && e->node->isRunning() && isInside(e->node, scene)) claimers.push_back(e);
+  } else if (claimedCount > 1) {
+    for (const auto& e : topmostFirst(scene, touch_))
+      if (e->claimed) claimers.push_back(e);
+  }
   for (const auto& e : claimers) {
     if (!e->alive || !e->listener->isEnabled() || !e->node->isRunning()) continue;
     TouchListener& l = *e->listener;

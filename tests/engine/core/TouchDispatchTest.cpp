@@ -86,6 +86,28 @@ TEST_F(TouchDispatchTest, MovesAndEndsGoOnlyToClaimers) {
   EXPECT_EQ(log, (std::vector<std::string>{"b:began", "a:began", "a:moved", "a:ended"}));
 }
 
+// The usual drag, one claimer: its moves and end reach it even once it is hidden, as they reach
+// several claimers; a claimer taken out of the scene during the drag hears nothing more.
+TEST_F(TouchDispatchTest, ALoneClaimerHearsTheDragWhileItsNodeIsInTheScene) {
+  Layer* outer = layer(scene, 0);
+  Layer* a = layer(outer, 0);
+  listen(a, "a", true);
+  h.touchDown(nullptr, {100, 100});
+  outer->setVisible(false);
+  h.touchMove(nullptr, {110, 100});
+  h.touchUp(nullptr, {110, 100});
+  EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:moved", "a:ended"}));
+
+  log.clear();
+  Layer* b = layer(scene, 1);
+  listen(b, "b", true);
+  h.touchDown(nullptr, {100, 100});
+  b->removeFromParent();
+  h.touchMove(nullptr, {110, 100});
+  h.touchUp(nullptr, {110, 100});
+  EXPECT_EQ(log, (std::vector<std::string>{"b:began", "a:began", "a:moved", "a:ended"}));
+}
+
 TEST_F(TouchDispatchTest, ACancelReachesOnlyTheClaimersAndEndsTheTouch) {
   Layer* a = layer(scene, 0);
   Layer* b = layer(scene, 1);
