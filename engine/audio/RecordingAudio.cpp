@@ -29,6 +29,10 @@ void RecordingAudio::record(Event event, const std::string& words) {
   event.time = EventLog::instance().now();
   EventLog::instance().write(event.kind, words);
   events_.push_back(std::move(event));
+  // As the event log does: a long session keeps the recent calls, not every one.
+  if (events_.size() >= 2 * EventLog::kKeptEntries)
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(
+                                                         events_.size() - EventLog::kKeptEntries));
 }
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {

@@ -46,6 +46,7 @@ class RecordingAudio : public AudioEngine {
   void setEffectsVolume(float volume) override;
   float effectsVolume() const override { return effectsVolume_; }
 
+  // At least the last EventLog::kKeptEntries calls, at most twice that.
   const std::vector<Event>& events() const { return events_; }
   bool isEffectPlaying(unsigned id) const;
   std::vector<unsigned> loopingEffects() const;  // ascending ids

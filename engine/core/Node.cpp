@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -15,11 +16,24 @@ std::uint64_t nextArrival() {
   return ++counter;
 }
 constexpr double kTimeEpsilon = 1e-6;
+
+std::atomic<std::size_t>& liveNodes() {
+  static std::atomic<std::size_t> count{0};
+  return count;
+}
+
 }  // namespace
 
-Node::Node() : arrival_(nextArrival()) {}
+Node::Node() : arrival_(nextArrival()) {
+  liveNodes().fetch_add(1, std::memory_order_relaxed);
+}
+
+std::size_t Node::liveCount() {
+  return liveNodes().load(std::memory_order_relaxed);
+}
 
 Node::~Node() {
+  liveNodes().fetch_sub(1, std::memory_order_relaxed);
   for (auto& child : children_) child->parent_ = nullptr;
   if (listenerCount_ > 0) Director::instance().eventDispatcher().removeListenersFor(this);
 }

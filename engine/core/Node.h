@@ -27,6 +27,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
+  // Nodes alive in the process, in a tree or not: what a leak check counts.
+  static std::size_t liveCount();
+
   // Name of the class, for dumps and logs. Subclasses override it.
   virtual const char* className() const { return "Node"; }
 
@@ -131,6 +134,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();
   bool isScheduled(const std::string& key) const;
+  // Timers scheduled on this node (schedule, scheduleOnce), not counting the per-frame update.
+  std::size_t getNumberOfScheduledTimers() const { return timers_.size(); }
 
   // --- Lifecycle ------------------------------------------------------------------------------
   // Called when the node joins / leaves the running scene.

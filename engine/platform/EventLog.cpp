@@ -1,6 +1,7 @@
 #include "engine/platform/EventLog.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -78,6 +79,11 @@ void EventLog::write(std::string_view kind, std::string_view words) {
     }
   }
   entries_.push_back(std::move(entry));
+  // A session of hours must not keep every sound it ever played: past twice the limit, the oldest
+  // half goes at once (so each event costs the same on average).
+  if (entries_.size() >= 2 * kKeptEntries)
+    entries_.erase(entries_.begin(),
+                   entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() - kKeptEntries));
 }
 
 const std::vector<EventLog::Entry>& EventLog::entries() const {

@@ -45,6 +45,9 @@ class EventLog {
   // so that one event always stays one line; the in-memory entry keeps the words unchanged.
   void write(std::string_view kind, std::string_view words);
 
+  // The events kept in memory: at least the last kKeptEntries (tests read them; a session of
+  // hours keeps no more than twice that). The file, when one is open, has them all.
+  static constexpr std::size_t kKeptEntries = 25000;
   const std::vector<Entry>& entries() const;
   std::vector<Entry> entriesOfKind(std::string_view kind) const;
   void clear();

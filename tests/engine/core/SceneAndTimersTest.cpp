@@ -46,6 +46,9 @@ TEST(SceneReplacement, TakesEffectNextFrameAndTakesTheOldScenesWorkWithIt) {
   probe->runAction(
       Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { fired = true; })}));
   probe->scheduleOnce([&](float) { fired = true; }, 0.5f, "late");
+  EXPECT_EQ(probe->getNumberOfScheduledTimers(), 1u);
+  EXPECT_EQ(probe->getNumberOfRunningActions(), 1u);
+  const std::size_t nodesWithTheFirstScene = Node::liveCount();
   int touches = 0;
   auto l = TouchListener::create();
   l->onTouchBegan = [&](Touch*) {
@@ -61,6 +64,8 @@ TEST(SceneReplacement, TakesEffectNextFrameAndTakesTheOldScenesWorkWithIt) {
   EXPECT_EQ(h.director().getRunningScene(), second);
   EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
   EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(Node::liveCount(), nodesWithTheFirstScene - 2 + 1) << "the old scene and its probe "
+                                                                  "are freed, the new scene lives";
   EXPECT_EQ(h.director().eventDispatcher().touchListenerCount(), 0u);
   h.tap(nullptr, {10, 10});
   h.advance(1.0);

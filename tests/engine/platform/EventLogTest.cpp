@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
@@ -114,6 +116,20 @@ TEST_F(EventLogTest, AWriteTheDiskRefusesIsKeptAsTheFilesError) {
   EXPECT_EQ(log().entries().size(), 2u) << "the in-memory log carries on";
   ASSERT_TRUE(log().openFile(scratch / "run.log"));
   EXPECT_EQ(log().fileError(), "") << "a new file starts with a clean slate";
+}
+
+TEST_F(EventLogTest, AnEndlessSessionKeepsOnlyTheRecentEventsInMemory) {
+  const auto file = scratch / "run.log";
+  ASSERT_TRUE(log().openFile(file));
+  const std::size_t total = 2 * EventLog::kKeptEntries + 10;
+  for (std::size_t n = 0; n < total; ++n) log().write("effect", "play " + std::to_string(n));
+  EXPECT_GE(log().entries().size(), EventLog::kKeptEntries);
+  EXPECT_LT(log().entries().size(), 2 * EventLog::kKeptEntries);
+  EXPECT_EQ(log().entries().back().words, "play " + std::to_string(total - 1));
+  log().closeFile();
+  const std::string written = testing::readFile(file);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), total)
+      << "the file keeps every event";
 }
 
 TEST_F(EventLogTest, EngineLogLinesAreEventsOfKindLog) {
