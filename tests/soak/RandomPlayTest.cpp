@@ -45,11 +45,17 @@ double envSeconds(const char* name, double fallback) {
   return text != nullptr && *text != '\0' ? std::atof(text) : fallback;
 }
 
-// The room levels (level 5 is the aeroplane wash, a mini-game scene of its own).
-int roomLevel(int episode) {
-  static const int levels[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+// The room levels (level 5 is the aeroplane wash, a mini-game scene of its own), those whose
+// tasks are tapped after the dirt phase, and those whose tasks are drags.
+constexpr int kRoomLevels[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
-  return levels[static_cast<std::size_t>(episode) % std::size(levels)];
+constexpr int kTappedTaskLevels[] = {1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
+                                     13, 14, 15, 16, 18, 20, 21, 22, 23, 24, 25};
+constexpr int kDragTaskLevels[] = {17, 19, 26, 27, 28};
+
+template <std::size_t N>
+int levelFor(const int (&levels)[N], std::uint32_t seed) {
+  return levels[seed % N];
 }
 
 engine::Node* room() {
@@ -79,10 +85,13 @@ bool taskArmed() {
 struct ScreenKind {
   std::string name;
   std::string screen;  // what isOn() looks for, for the figures
-  int level = 0;       // 0: a level of the episode's own
+  int level = 0;       // 0: a level of the episode's own, levelOf(seed)
   int code = 0;        // a mini-game code run as a scene
   std::function<bool(PlaySession&, int level)> reach;
   std::function<bool()> isOn;
+  std::function<int(std::uint32_t seed)> levelOf = [](std::uint32_t seed) {
+    return levelFor(kRoomLevels, seed);
+  };
 };
 
 bool onScreen(const char* name) {
@@ -138,7 +147,15 @@ std::vector<ScreenKind> screenKinds() {
              [] { return room() != nullptr && !trashLeft() && !toolsOnOffer() && taskArmed(); },
              kSetUpSeconds);
        },
-       screenIs("RoomView")});
+       screenIs("RoomView"), [](std::uint32_t seed) { return levelFor(kTappedTaskLevels, seed); }});
+  kinds.push_back(
+      {"RoomWithDragTasks", "RoomView", 0, 0,
+       [](PlaySession& s, int level) {
+         return s.playUntil(
+             {level}, [] { return room() != nullptr && !toolsOnOffer() && taskArmed(); },
+             kSetUpSeconds);
+       },
+       screenIs("RoomView"), [](std::uint32_t seed) { return levelFor(kDragTaskLevels, seed); }});
   kinds.push_back({"Overlay", "RoomView", 0, 0,
                    [](PlaySession& s, int level) {
                      return s.playUntil(
@@ -217,7 +234,7 @@ TEST_P(RandomPlay, LeavesNothingStuckAndNothingGrowing) {
   // next one starts a fresh game on it, until the child has had the screen for `total` seconds.
   while (onKind < total && played < 40 * total) {
     const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(episodes);
-    const int level = kind.level != 0 ? kind.level : roomLevel(static_cast<int>(seed));
+    const int level = kind.level != 0 ? kind.level : kind.levelOf(seed);
     const engine::Size surface =
         episodes % 2 == 0 ? engine::Size{1024, 768} : engine::Size{1920, 1080};
     SCOPED_TRACE(kind.name + ", episode " + std::to_string(episodes) + ", seed " +

@@ -86,7 +86,11 @@ TEST(Soak, WholeGamesOneAfterAnotherComeBackToTheFirstGamesBaseline) {
     EXPECT_EQ(counts.releasePool, baseline.releasePool);
     EXPECT_EQ(counts.pictures, baseline.pictures);
     EXPECT_EQ(counts.pictureBytes, baseline.pictureBytes);
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory in quarantine and lets it go when it likes, so resident
+    // memory says nothing there; its leak checker does that job at the end of the process.
     EXPECT_LE(counts.residentBytes, baseline.residentBytes + kResidentSlackBytes);
+#endif
   }
 }
 
