@@ -1,6 +1,7 @@
 #include "engine/render/CanvasRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,29 @@
 #include "engine/render/cairo/CairoCanvas.h"
 
 namespace engine {
+
+namespace {
+
+// Opaque pictures kept while looking for what they cover: the largest few are what covers much.
+constexpr std::size_t kCoversKept = 8;
+
+}  // namespace
+
+// Writes the frame's draws down instead of drawing them. The pictures stay alive until they are
+// drawn: nodes hold them, and no game code runs between the writing and the drawing.
+class CanvasRenderer::Recorder final : public Canvas {
+ public:
+  Recorder(std::vector<Draw>& draws, const Texture& target) : draws_(draws), target_(target) {}
+  void drawTexture(const TextureDraw& draw, const AffineTransform& world) override {
+    draws_.push_back({draw, world, std::nullopt});
+  }
+  void clear(Color4F color) override { draws_.push_back({TextureDraw{}, {}, color}); }
+  const Texture* target() const override { return &target_; }
+
+ private:
+  std::vector<Draw>& draws_;
+  const Texture& target_;
+};
 
 CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight) {
   resize(surfaceWidth, surfaceHeight);
@@ -21,21 +45,83 @@ void CanvasRenderer::resize(int width, int height) {
                                      std::clamp(height, 1, Texture::kMaxSide));
 }
 
+void CanvasRenderer::setShortcuts(bool on) {
+  shortcuts_ = on;
+  if (canvas_) canvas_->setShortcuts(on);
+}
+
 void CanvasRenderer::renderFrame(Scene& scene) {
   const Size design = Director::instance().getWinSize();
   const float sx = design.width > 0 ? static_cast<float>(frame_->width()) / design.width : 1.0f;
   const float sy = design.height > 0 ? static_cast<float>(frame_->height()) / design.height : 1.0f;
-  // The canvas outlives frames (its tint cache with it) until the surface or the fit changes.
+  // The canvas outlives frames (its caches with it) until the surface or the fit changes.
   if (canvas_ && canvasScale_ != Size{sx, sy}) canvas_.reset();
   if (!canvas_) {
     canvas_ = std::make_unique<CairoCanvas>(*frame_, sx, sy);
     canvas_->enablePictureCopies();
+    canvas_->setShortcuts(shortcuts_);
     canvasScale_ = {sx, sy};
   }
   canvas_->nextFrame();
-  canvas_->clear({0, 0, 0, 1});
-  for (const DrawItem& item : buildDrawList(&scene)) item.node->draw(*canvas_, item.world);
+
+  draws_.clear();
+  Recorder recorder(draws_, *frame_);
+  for (const DrawItem& item : buildDrawList(&scene)) item.node->draw(recorder, item.world);
+
+  std::vector<CairoCanvas::Placement> placed(draws_.size());
+  for (std::size_t i = 0; i < draws_.size(); ++i)
+    if (!draws_[i].clear) placed[i] = canvas_->place(draws_[i].draw, draws_[i].world);
+
+  // From the last draw back: a draw that lies wholly inside the box of a later opaque one can
+  // change no pixel that shows. What comes before a clear, or before an opaque picture over the
+  // whole surface, cannot show at all.
+  std::vector<bool> paint(draws_.size(), true);
+  bool hidden = false;  // everything before this point is covered
+  const PixelBox surface{0, 0, frame_->width(), frame_->height()};
+  if (shortcuts_) {
+    std::vector<PixelBox> covers;
+    for (std::size_t i = draws_.size(); i-- > 0;) {
+      if (hidden) {
+        paint[i] = false;
+        continue;
+      }
+      if (draws_[i].clear) {
+        hidden = true;
+        continue;
+      }
+      const CairoCanvas::Placement& p = placed[i];
+      if (p.box.empty()) continue;
+      paint[i] = std::none_of(covers.begin(), covers.end(),
+                              [&](const PixelBox& c) { return c.contains(p.box); });
+      if (!p.covers) continue;
+      if (p.box.contains(surface)) {
+        hidden = true;
+        continue;
+      }
+      if (covers.size() < kCoversKept) {
+        covers.push_back(p.box);
+      } else {
+        auto smallest = std::min_element(
+            covers.begin(), covers.end(),
+            [](const PixelBox& a, const PixelBox& b) { return a.area() < b.area(); });
+        if (smallest->area() < p.box.area()) *smallest = p.box;
+      }
+    }
+  }
+
+  cleared_ = !hidden;
+  if (cleared_) canvas_->clear({0, 0, 0, 1});
+  painted_ = 0;
+  for (std::size_t i = 0; i < draws_.size(); ++i) {
+    if (draws_[i].clear) {
+      canvas_->clear(*draws_[i].clear);
+      continue;
+    }
+    canvas_->drawPlaced(draws_[i].draw, placed[i], paint[i]);
+    if (paint[i] && !placed[i].box.empty()) ++painted_;
+  }
   canvas_->flush();
+  draws_.clear();
 }
 
 bool CanvasRenderer::savePng(const std::filesystem::path& file) const {

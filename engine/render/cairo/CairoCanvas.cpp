@@ -1,5 +1,6 @@
 #include "engine/render/cairo/CairoCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,7 +77,51 @@ cairo_surface_t* surfaceOverRegion(const Texture& texture, const Rect& r) {
                                              static_cast<int>(r.size.height), texture.stride());
 }
 
+// Every pixel whose centre lies in a box of device coordinates, and one more all round, so that no
+// rounding in pixman's sampling reaches past it.
+PixelBox pixelsAround(const Rect& box) {
+  return {static_cast<int>(std::floor(box.getMinX())) - 1,
+          static_cast<int>(std::floor(box.getMinY())) - 1,
+          static_cast<int>(std::ceil(box.getMaxX())) + 1,
+          static_cast<int>(std::ceil(box.getMaxY())) + 1};
+}
+
+// The part of picture region `r` (picture pixels, rows from the top) whose sampling can give
+// anything but transparent: the picture's content box (mirrored with the picture) grown by a
+// pixel, as bilinear sampling reaches half a pixel past it. A padded picture (an upright one)
+// repeats its edge pixels beyond its edges, so content that touches an edge reaches as far as the
+// region does on that side. Without facts: the whole region, grown by a pixel.
+Rect contentOf(const Rect& r, const PictureFacts* facts, int w, int h, bool mirrored, bool padded) {
+  float x0 = r.getMinX() - 1, y0 = r.getMinY() - 1, x1 = r.getMaxX() + 1, y1 = r.getMaxY() + 1;
+  if (facts != nullptr) {
+    const int left = mirrored ? w - facts->x1 : facts->x0;
+    const int right = mirrored ? w - facts->x0 : facts->x1;
+    if (!(padded && left == 0)) x0 = std::max(x0, static_cast<float>(left - 1));
+    if (!(padded && right == w)) x1 = std::min(x1, static_cast<float>(right + 1));
+    if (!(padded && facts->y0 == 0)) y0 = std::max(y0, static_cast<float>(facts->y0 - 1));
+    if (!(padded && facts->y1 == h)) y1 = std::min(y1, static_cast<float>(facts->y1 + 1));
+  }
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void clipTo(cairo_t* cr, const PixelBox& box) {
+  cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+  cairo_clip(cr);
+}
+
 }  // namespace
+
+PixelBox PixelBox::intersection(const PixelBox& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelBox PixelBox::centredAround(const PixelBox& inner) const {
+  if (inner.empty()) return {};
+  // With twice the centre, x0 + x1, the edges of a box with the same centre are L and x0 + x1 - L.
+  const int left = std::min(inner.x0, x0 + x1 - inner.x1);
+  const int top = std::min(inner.y0, y0 + y1 - inner.y1);
+  return {left, top, x0 + x1 - left, y0 + y1 - top};
+}
 
 CairoCanvas::CairoCanvas(Texture& target, float scaleX, float scaleY)
     : target_(target), scaleX_(scaleX), scaleY_(scaleY) {
@@ -98,75 +143,132 @@ CairoCanvas::~CairoCanvas() {
 }
 
 void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world) {
-  if (d.texture == nullptr || d.opacity == 0) return;
-  if (d.texture->width() <= 0 || d.texture->height() <= 0) return;
+  drawPlaced(d, place(d, world), true);
+}
+
+CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTransform& world) {
+  Placement p;
+  if (d.texture == nullptr || d.opacity == 0) return p;
+  if (d.texture->width() <= 0 || d.texture->height() <= 0) return p;
   if (!(d.size.width > 0 && d.size.height > 0 && d.source.size.width > 0 &&
         d.source.size.height > 0)) {
-    return;
+    return p;
   }
-  if (d.texture == &target_) return;  // reading and writing the same pixels
+  if (d.texture == &target_) return p;  // reading and writing the same pixels
 
   const AffineTransform worldToDevice{scaleX_,  0, 0,
                                       -scaleY_, 0, static_cast<float>(target_.height())};
   const AffineTransform nodeToDevice = worldToDevice * world;
-  if (!isUsable(nodeToDevice)) return;
+  if (!isUsable(nodeToDevice)) return p;
   const Rect box = nodeToDevice.applyToRect({0, 0, d.size.width, d.size.height});
   if (!(std::abs(box.getMinX()) < kCoordinateLimit && std::abs(box.getMaxX()) < kCoordinateLimit &&
         std::abs(box.getMinY()) < kCoordinateLimit && std::abs(box.getMaxY()) < kCoordinateLimit)) {
-    return;
+    return p;
   }
-  if (box.getMaxX() <= 0 || box.getMaxY() <= 0 ||
-      box.getMinX() >= static_cast<float>(target_.width()) ||
-      box.getMinY() >= static_cast<float>(target_.height())) {
-    return;
+  const auto targetW = static_cast<float>(target_.width());
+  const auto targetH = static_cast<float>(target_.height());
+  if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= targetW ||
+      box.getMinY() >= targetH) {
+    return p;
   }
-  AffineTransform pictureToDevice = nodeToDevice * sourceToNode(d);
-  if (!isUsable(pictureToDevice)) return;
+  p.pictureToDevice = nodeToDevice * sourceToNode(d);
+  if (!isUsable(p.pictureToDevice)) return p;
 
   // An upright picture that runs right to left on the device is drawn from a mirrored copy (see
   // TintCache): the same pixels land in the same places, through pixman's fast scaling path.
-  const bool upright = pictureToDevice.b == 0 && pictureToDevice.c == 0;
-  const bool mirrored = upright && pictureToDevice.a < 0;
+  const bool upright = p.pictureToDevice.b == 0 && p.pictureToDevice.c == 0;
+  p.mirrored = upright && p.pictureToDevice.a < 0;
+  const int w = d.texture->width(), h = d.texture->height();
   Rect r = d.source;
-  if (mirrored) {
-    const auto w = static_cast<float>(d.texture->width());
-    pictureToDevice = pictureToDevice * AffineTransform{-1, 0, 0, 1, w, 0};
-    r.origin.x = w - r.getMaxX();
+  if (p.mirrored) {
+    p.pictureToDevice = p.pictureToDevice * AffineTransform{-1, 0, 0, 1, static_cast<float>(w), 0};
+    r.origin.x = static_cast<float>(w) - r.getMaxX();
   }
-  const Texture& source = d.tint == Color3B::white() && !mirrored
-                              ? *d.texture
-                              : tints_.tinted(*d.texture, d.tint, mirrored);
-  const bool wholePixels =
-      r.origin.x == std::floor(r.origin.x) && r.origin.y == std::floor(r.origin.y) &&
-      r.size.width == std::floor(r.size.width) && r.size.height == std::floor(r.size.height);
-  const bool inside = r.getMinX() >= 0 && r.getMinY() >= 0 &&
-                      r.getMaxX() <= static_cast<float>(source.width()) &&
-                      r.getMaxY() <= static_cast<float>(source.height());
-
-  cairo_save(cr_);
-  cairo_set_operator(cr_, operatorFor(d.blend));
-  cairo_surface_t* picture = nullptr;
-  const bool turned = !upright;
+  p.region = r;
+  p.turned = !upright;
+  p.wholePixels = r.origin.x == std::floor(r.origin.x) && r.origin.y == std::floor(r.origin.y) &&
+                  r.size.width == std::floor(r.size.width) &&
+                  r.size.height == std::floor(r.size.height);
+  p.inside = r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= static_cast<float>(w) &&
+             r.getMaxY() <= static_cast<float>(h);
   // Copies for draws that sample through a scale or a turn; a move by whole pixels alone is
   // already a plain copy of pixels.
-  const bool sampled = turned || pictureToDevice.a != 1 || pictureToDevice.d != 1 ||
-                       pictureToDevice.tx != std::floor(pictureToDevice.tx) ||
-                       pictureToDevice.ty != std::floor(pictureToDevice.ty);
-  const PictureCopyCache::Copy* copy = nullptr;
-  if (pictureCopies_ && d.blend == BlendMode::Normal && sampled &&
-      (!turned || (wholePixels && inside)))
-    copy = pictureCopy(d, source, r, mirrored, pictureToDevice);
+  const AffineTransform& m = p.pictureToDevice;
+  p.sampled =
+      p.turned || m.a != 1 || m.d != 1 || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty);
+  if (pictureFacts_) p.facts = pictureFacts_->find(*d.texture);
+
+  const PixelBox onTarget{0, 0, target_.width(), target_.height()};
+  // `reaches` and the picture copies go by the whole picture, the same with the shortcuts and
+  // without; only what is painted is cut down to where the picture's content lands.
+  const bool trim = shortcuts_ && p.facts != nullptr;
+  const auto contentBox = [&](const PixelBox& around) {
+    if (p.facts->empty()) return PixelBox{};  // every pixel transparent: it changes nothing
+    return around.intersection(
+        pixelsAround(m.applyToRect(contentOf(r, p.facts, w, h, p.mirrored, upright))));
+  };
+  if (upright) {
+    // The rectangle the picture is clipped to (see drawPlaced).
+    const Rect device = m.applyToRect(r);
+    const PixelBox clip{static_cast<int>(std::round(device.getMinX())),
+                        static_cast<int>(std::round(device.getMinY())),
+                        static_cast<int>(std::round(device.getMaxX())),
+                        static_cast<int>(std::round(device.getMaxY()))};
+    const PixelBox painted = clip.intersection(onTarget);
+    p.reaches = !painted.empty();
+    p.box = trim ? contentBox(painted) : painted;
+    p.paintClip = trim ? painted.centredAround(p.box) : painted;
+    // Padded edge pixels fill the whole clip, so an opaque picture leaves no pixel of it unpainted.
+    p.covers =
+        p.facts != nullptr && p.facts->opaque && d.opacity == 255 && d.blend == BlendMode::Normal;
+  } else {
+    const PixelBox around = pixelsAround(m.applyToRect(contentOf(r, nullptr, w, h, false, false)))
+                                .intersection(onTarget);
+    p.reaches = !around.empty();
+    p.box = trim ? contentBox(around) : around;
+  }
+  return p;
+}
+
+const Texture& CairoCanvas::sourceFor(const TextureDraw& d, bool mirrored) {
+  return d.tint == Color3B::white() && !mirrored ? *d.texture
+                                                 : tints_.tinted(*d.texture, d.tint, mirrored);
+}
+
+void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool paint) {
+  if (!p.reaches) return;
+  const bool copyable = pictureCopies_ && d.blend == BlendMode::Normal && p.sampled &&
+                        (!p.turned || (p.wholePixels && p.inside));
+  const PictureCopyCache::Copy* copy = copyable ? pictureCopy(d, p) : nullptr;
+  if (!paint || p.box.empty()) return;
+
+  const Rect& r = p.region;
+  // The shortcuts need what is known of the pixels; without it the draw goes as it always did.
+  const bool trim = shortcuts_ && p.facts != nullptr;
+  bool replace = trim && p.covers;
+  cairo_save(cr_);
+  // Nothing outside the box can change: painting only inside it changes the same pixels. A copy
+  // goes on by whole pixels and is clipped to just the box; an upright picture to a box with the
+  // middle of its rectangle; a turned one, whose sampling cairo fits to its whole extent, not.
+  if (trim && copy != nullptr) clipTo(cr_, p.box);
+  if (trim && copy == nullptr && !p.turned) clipTo(cr_, p.paintClip);
+  cairo_surface_t* picture = nullptr;
   if (copy != nullptr) {
     // Drawn before and unchanged but for whole pixels: composite the copy without sampling.
+    const auto cx = static_cast<int>(copyOrigin_.x), cy = static_cast<int>(copyOrigin_.y);
+    const PixelBox copyBox{cx, cy, cx + cairo_image_surface_get_width(copy->surface),
+                           cy + cairo_image_surface_get_height(copy->surface)};
+    // An opaque copy replaces what is under it where it lies (outside it SOURCE would clear).
+    replace = replace && copyBox.contains(p.box);
     cairo_set_source_surface(cr_, copy->surface, copyOrigin_.x, copyOrigin_.y);
-  } else if (turned && wholePixels && inside) {
+  } else if (p.turned && p.wholePixels && p.inside) {
     // A turned picture: a surface over just its region, painted unclipped with EXTEND_NONE, takes
     // pixman's direct transformed-composite path, several times faster than filling a clipped
     // shape (this is what every erasing stamp takes). Its edges fade over a pixel, as
     // antialiasing would make them anyway.
-    picture = surfaceOverRegion(source, r);
+    picture = surfaceOverRegion(sourceFor(d, p.mirrored), r);
     const cairo_matrix_t m =
-        toCairo(pictureToDevice * AffineTransform::translation(r.origin.x, r.origin.y));
+        toCairo(p.pictureToDevice * AffineTransform::translation(r.origin.x, r.origin.y));
     cairo_set_matrix(cr_, &m);
     cairo_set_source_surface(cr_, picture, 0, 0);
   } else {
@@ -174,26 +276,29 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
     // region and let the edge pixels pad up to it. For an upright picture the clip is a box, as
     // cheap as no clip, and its edges stay sharp: a background stretched over the whole screen
     // has no darkened rim.
-    picture = surfaceOver(source);
-    if (!turned) {
+    picture = surfaceOver(sourceFor(d, p.mirrored));
+    if (!p.turned) {
       // Snap an upright picture's edges to whole device pixels: two pictures that abut at a
       // fractional position (tiles of a scaled strip) then share the boundary exactly, instead of
       // both covering it partly and letting the clear colour show through as a seam.
-      const Rect device = pictureToDevice.applyToRect(r);
+      const Rect device = p.pictureToDevice.applyToRect(r);
       const double x0 = std::round(device.getMinX()), x1 = std::round(device.getMaxX());
       const double y0 = std::round(device.getMinY()), y1 = std::round(device.getMaxY());
       cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
       cairo_clip(cr_);
     }
-    const cairo_matrix_t m = toCairo(pictureToDevice);
+    const cairo_matrix_t m = toCairo(p.pictureToDevice);
     cairo_set_matrix(cr_, &m);
     cairo_set_source_surface(cr_, picture, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-    if (turned) {
+    if (p.turned) {
       cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
       cairo_clip(cr_);
     }
   }
+  // An opaque source at full opacity gives every pixel it reaches its own colour under OVER too;
+  // SOURCE gets there without reading the pixels under it.
+  cairo_set_operator(cr_, replace ? CAIRO_OPERATOR_SOURCE : operatorFor(d.blend));
   cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest || copy
                                                       ? CAIRO_FILTER_NEAREST
                                                       : CAIRO_FILTER_BILINEAR);
@@ -233,19 +338,20 @@ void CairoCanvas::flush() {
 
 void CairoCanvas::enablePictureCopies() {
   if (!pictureCopies_) pictureCopies_ = std::make_unique<PictureCopyCache>();
+  if (!pictureFacts_) pictureFacts_ = std::make_unique<PictureFactsCache>();
 }
 
 void CairoCanvas::nextFrame() {
   if (pictureCopies_) pictureCopies_->nextFrame();
+  if (pictureFacts_) pictureFacts_->nextFrame();
 }
 
-const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, const Texture& source,
-                                                       const Rect& r, bool mirrored,
-                                                       const AffineTransform& pictureToDevice) {
+const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, const Placement& p) {
+  const Rect& r = p.region;
   // The draw splits into a move by whole pixels and the rest, which the copy is made with: a still
   // picture comes with the very same transform every frame, so its copy matches its direct draw.
-  const float wholeX = std::floor(pictureToDevice.tx), wholeY = std::floor(pictureToDevice.ty);
-  AffineTransform local = pictureToDevice;
+  const float wholeX = std::floor(p.pictureToDevice.tx), wholeY = std::floor(p.pictureToDevice.ty);
+  AffineTransform local = p.pictureToDevice;
   local.tx -= wholeX;
   local.ty -= wholeY;
   const bool upright = local.b == 0 && local.c == 0;
@@ -261,7 +367,7 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
   key.subY = local.ty;
   key.source = r;
   key.tint = d.tint;
-  key.mirrored = mirrored;
+  key.mirrored = p.mirrored;
   key.nearest = d.filter == SamplingFilter::Nearest;
 
   // Where the copy's pixels lie: an upright picture covers its rectangle snapped to whole pixels
@@ -293,9 +399,25 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
           cairo_surface_destroy(surface);
           return {};
         }
+        const Texture& source = sourceFor(d, p.mirrored);
         cairo_t* c = cairo_create(surface);
         const AffineTransform toCopy =
             AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
+        if (shortcuts_ && upright && p.facts != nullptr) {
+          // The new copy is transparent: painting only around where the picture's content can land
+          // makes the same copy for less (a window-sized layer with a few spots of dirt costs the
+          // spots). The box keeps the copy's middle, to which cairo fits the sampling.
+          const PixelBox whole{0, 0, x1 - x0, y1 - y0};
+          const PixelBox reach = whole.intersection(
+              pixelsAround((toCopy * local)
+                               .applyToRect(contentOf(r, p.facts, source.width(), source.height(),
+                                                      p.mirrored, true))));
+          if (reach.empty()) {
+            cairo_destroy(c);
+            return {surface, x0, y0};
+          }
+          clipTo(c, whole.centredAround(reach));
+        }
         cairo_surface_t* picture = nullptr;
         cairo_matrix_t m;
         if (upright) {

@@ -3,13 +3,27 @@
 #include <cairo.h>
 
 #include <memory>
+
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
-
 #include "engine/render/TintCache.h"
 #include "engine/render/cairo/PictureCopyCache.h"
+#include "engine/render/cairo/PictureFacts.h"
 
 namespace engine {
+
+// A box of whole device pixels, [x0, x1) × [y0, y1), rows from the top.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool contains(const PixelBox& o) const {
+    return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+  }
+  PixelBox intersection(const PixelBox& o) const;
+  // The smallest box with the same centre as this one that holds `inner` (a part of this box).
+  PixelBox centredAround(const PixelBox& inner) const;
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+};
 
 // The software canvas: draws with cairo straight into a Texture's pixels. World design units map
 // to the target's pixels by x·scaleX across and y·scaleY up from the bottom row (cairo's rows run
@@ -21,6 +35,12 @@ namespace engine {
 // degenerate (scale 0), fully transparent or entirely off the target are skipped before cairo sees
 // them: a singular matrix would put the cairo context into a permanent error state, and coordinates
 // like the parking spot 999999 lie beyond cairo's fixed-point range once scaled.
+//
+// With its shortcuts on (the default) the canvas changes no pixel differently, it only does less
+// to get there: a picture is painted only over the box that holds its visible pixels (a layer the
+// size of the window with a few spots on it costs the spots), and an opaque upright picture at full
+// opacity replaces the pixels under it instead of blending over them (cairo's SOURCE operator,
+// which pixman runs as a plain copy when the picture is not scaled).
 class CairoCanvas : public Canvas {
  public:
   CairoCanvas(Texture& target, float scaleX, float scaleY);
@@ -32,30 +52,59 @@ class CairoCanvas : public Canvas {
   void clear(Color4F color) override;
   const Texture* target() const override { return &target_; }
 
+  // Where a draw lands, worked out before it is drawn (a frame renderer leaves out the draws that
+  // later opaque ones cover).
+  struct Placement {
+    bool reaches = false;  // some of the picture's rectangle lands on the target
+    PixelBox box;          // the target pixels it may change (empty: it changes none)
+    bool covers = false;   // every pixel of `box` gets an opaque colour from it
+    // What an upright picture drawn directly is clipped to: its rectangle, or with the shortcuts a
+    // smaller box with the same centre that still holds `box` (cairo fits the picture's sampling
+    // to the middle of what is painted, so only a box with the same middle gives the same pixels).
+    PixelBox paintClip;
+    // How it is drawn.
+    AffineTransform pictureToDevice;
+    Rect region;
+    bool mirrored = false, turned = false, sampled = false, wholePixels = false, inside = false;
+    const PictureFacts* facts = nullptr;  // nullptr while the picture's pixels are not known
+  };
+  Placement place(const TextureDraw& draw, const AffineTransform& world);
+  // Draws a placed draw. With `paint` false nothing is painted, but the picture copies are kept as
+  // painting would keep them, so that the frame after shows the same pixels as if it had been.
+  void drawPlaced(const TextureDraw& draw, const Placement& placement, bool paint = true);
+
+  void setShortcuts(bool on) { shortcuts_ = on; }
+  bool shortcuts() const { return shortcuts_; }
+
   // Makes everything drawn so far visible in the target's pixels and marks the target changed.
   void flush();
   // Draws that reached cairo (for tests of the culling above).
   std::size_t drawsIssued() const { return drawsIssued_; }
 
   // For a canvas that draws a scene frame after frame: scaled or turned pictures that stay as they
-  // were are drawn from copies (see PictureCopyCache). Call nextFrame() at the start of each frame.
+  // were are drawn from copies (see PictureCopyCache), and what is known of each picture's pixels
+  // (PictureFacts) is kept. Call nextFrame() at the start of each frame.
   void enablePictureCopies();
   void nextFrame();
   const PictureCopyCache* pictureCopies() const { return pictureCopies_.get(); }
+  const PictureFactsCache* pictureFacts() const { return pictureFacts_.get(); }
 
  private:
   Texture& target_;
   float scaleX_, scaleY_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
-  const PictureCopyCache::Copy* pictureCopy(const TextureDraw& d, const Texture& source,
-                                            const Rect& region, bool mirrored,
-                                            const AffineTransform& pictureToDevice);
+  const PictureCopyCache::Copy* pictureCopy(const TextureDraw& d, const Placement& p);
+  // The picture as drawn: tinted and mirrored copies come from the tint cache (valid until the
+  // next call).
+  const Texture& sourceFor(const TextureDraw& d, bool mirrored);
 
   TintCache tints_;
   std::unique_ptr<PictureCopyCache> pictureCopies_;
+  std::unique_ptr<PictureFactsCache> pictureFacts_;
   Vec2 copyOrigin_;  // where the copy pictureCopy() returned goes on the target
   std::size_t drawsIssued_ = 0;
+  bool shortcuts_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,144 @@
+// The renderer's shortcuts on every kind of screen the game shows: the built-in player plays
+// level 8 (its room entering, its picture puzzle, its two scrubbing games, the dustbin stage and
+// the tools stage) or level 5 (the aeroplane wash) on a 1280 x 720 surface, and over stretches of
+// consecutive frames of the screen kind under test two renderers draw the same frames, one with
+// its shortcuts (what covered pictures, clearing and transparent pixels it leaves out, the opaque
+// pictures it copies instead of blending) and one without. Every frame must come out byte for
+// byte the same.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Sprite.h"
+#include "game/popup/Catalogue.h"
+#include "game/popup/PopupView.h"
+#include "game/room/DirtTools.h"
+#include "game/room/DirtView.h"
+#include "game/room/RoomView.h"
+#include "player/ScreenReading.h"
+#include "tests/player/PlayerWorld.h"
+
+namespace {
+
+using playertest::PlayerWorld;
+
+enum class Screen { Other, Title, Map, Room, Puzzle, Scrub, Dustbin, Tools, Aeroplane };
+
+bool shows(const engine::Node* node) {
+  return node != nullptr && player::isShown(node) && player::isPartlyOnScreen(node, 1);
+}
+
+Screen popupScreen(const PopupView* popup) {
+  if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return Screen::Puzzle;  // the repair
+  switch (miniGameOf(popup->code)) {
+    case MiniGame::PicturePuzzle:
+    case MiniGame::WirePuzzle:
+      return Screen::Puzzle;
+    case MiniGame::AeroplaneWash:
+      return Screen::Aeroplane;
+    default:
+      return Screen::Scrub;
+  }
+}
+
+Screen screenShown() {
+  const engine::Node* root = player::rootLayer();
+  if (root == nullptr) return Screen::Other;
+  if (player::classIs(root, "HomeScreen")) return Screen::Title;
+  if (player::classIs(root, "LevelScreenScroll2")) return Screen::Map;
+  if (player::classIs(root, "PopupView")) return popupScreen(static_cast<const PopupView*>(root));
+  if (!player::classIs(root, "RoomView")) return Screen::Other;
+  const auto* room = static_cast<const RoomView*>(root);
+  if (const auto* popup = dynamic_cast<const PopupView*>(room->getChildByTag(RoomView::kPopupTag)))
+    return popupScreen(popup);
+  if (const DirtView* dirt = room->dirtLayer) {
+    if (shows(dirt->binBody)) return Screen::Dustbin;
+    if (dirt->phase >= dirttools::kFirstTool && dirt->phase <= dirttools::kLastTool &&
+        shows(dirt->tools[static_cast<std::size_t>(dirt->phase)]))
+      return Screen::Tools;
+  }
+  return Screen::Room;
+}
+
+struct ScreenCase {
+  const char* name;
+  Screen screen;
+  int level;  // the level the player plays to reach it
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ScreenPixelsTest : public ::testing::TestWithParam<ScreenCase> {};
+
+// The first frames of every visit (where pictures are first drawn and their copies made), then
+// three frames in every forty, until this many frames have been compared or the level is played;
+// at least kFewestFrames (the title screen shows for about a second).
+constexpr int kFirstFrames = 60;
+constexpr int kFramesCompared = 120;
+constexpr int kFewestFrames = 40;
+
+TEST_P(ScreenPixelsTest, TheShortcutsDrawTheSamePixelsAsThePlainWay) {
+  const ScreenCase& c = GetParam();
+  PlayerWorld world(playertest::onPack({1280, 720}));
+  world.launch({{c.level}});
+  engine::CanvasRenderer fast(1280, 720), plain(1280, 720);
+  plain.setShortcuts(false);
+  const std::size_t bytes =
+      static_cast<std::size_t>(fast.stride()) * static_cast<std::size_t>(fast.height());
+  int compared = 0, sinceEntry = -1, differing = 0, shortened = 0;
+  std::string firstDifference;
+  world.playUntil(
+      [&] {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        if (scene == nullptr || screenShown() != c.screen) {
+          sinceEntry = -1;
+          return false;
+        }
+        ++sinceEntry;
+        if (sinceEntry >= kFirstFrames && sinceEntry % 40 >= 3) return false;
+        fast.renderFrame(*scene);
+        plain.renderFrame(*scene);
+        ++compared;
+        if (fast.drawsPainted() < plain.drawsPainted() || !fast.clearedLastFrame()) ++shortened;
+        if (std::memcmp(fast.data(), plain.data(), bytes) != 0 && differing++ == 0) {
+          for (int y = 0; y < fast.height() && firstDifference.empty(); ++y)
+            for (int x = 0; x < fast.width() && firstDifference.empty(); ++x)
+              if (fast.frame().premultipliedAt(x, y) != plain.frame().premultipliedAt(x, y))
+                firstDifference = "frame " + std::to_string(sinceEntry) + " of a visit, pixel (" +
+                                  std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+        return compared >= kFramesCompared;
+      },
+      600);
+  ASSERT_FALSE(world.player().failed()) << world.player().failure();
+  ASSERT_GE(compared, kFewestFrames) << c.name << ": the screen was not shown long enough";
+  EXPECT_EQ(differing, 0) << c.name << ": first difference at " << firstDifference;
+  // Every screen has something for them to leave out (at least the clearing under an opaque
+  // background), so the comparison is not between two plain drawings.
+  EXPECT_GT(shortened, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenKind, ScreenPixelsTest,
+                         ::testing::Values(ScreenCase{"title screen", Screen::Title, 8},
+                                           ScreenCase{"city map", Screen::Map, 8},
+                                           ScreenCase{"room", Screen::Room, 8},
+                                           ScreenCase{"picture puzzle", Screen::Puzzle, 8},
+                                           ScreenCase{"scrubbing game", Screen::Scrub, 8},
+                                           ScreenCase{"dustbin stage", Screen::Dustbin, 8},
+                                           ScreenCase{"tools stage", Screen::Tools, 8},
+                                           ScreenCase{"aeroplane wash", Screen::Aeroplane, 5}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& param) {
+                           std::string name;
+                           for (const char* p = param.param.name; *p != '\0'; ++p)
+                             if (*p != ' ') name += *p;
+                           return name;
+                         });
+
+}  // namespace
