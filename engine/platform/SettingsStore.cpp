@@ -192,14 +192,19 @@ bool SettingsStore::open(const std::filesystem::path& file) {
       }
       const std::string damage = reason;
       if (attachOrCreate(file, reason) != Outcome::ready) {
-        log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
-            aside->string() + ", and a fresh store cannot be started (" + reason +
-            "); settings are kept in memory only");
+        const std::string why = reason;
         useMemory();
+        const int recovered = recoverFrom(*aside);
+        log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
+            aside->string() + ", and a fresh store cannot be started (" + why +
+            "); settings are kept in memory only" + recoveredText(recovered));
         return false;
       }
+      onFile_ = sqlite3_db_readonly(db_.get(), "main") != 1;
+      const int recovered = recoverFrom(*aside);
       log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
-          aside->string() + ", starting a fresh store");
+          aside->string() + ", starting a fresh store" + recoveredText(recovered));
+      if (recovered > 0) flush();
       break;
     }
   }
@@ -354,6 +359,47 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
     return Outcome::unavailable;
   }
   return Outcome::ready;
+}
+
+std::string SettingsStore::recoveredText(int recovered) {
+  if (recovered == 0) return "";
+  return " with the " + std::to_string(recovered) + (recovered == 1 ? " setting" : " settings") +
+         " that could still be read from it";
+}
+
+int SettingsStore::recoverFrom(const std::filesystem::path& damaged) {
+  // Read only, so the file set aside stays byte for byte as it was; a row that reads back as a
+  // boolean or an integer of ours is progress, whatever else the file has lost.
+  sqlite3* raw = nullptr;
+  if (sqlite3_open_v2(damaged.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(raw);
+    return 0;
+  }
+  Database db(raw);
+  sqlite3_stmt* rawRows = nullptr;
+  if (sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM settings", -1, &rawRows,
+                         nullptr) != SQLITE_OK)
+    return 0;
+  Statement rows(rawRows);
+  int recovered = 0;
+  // However damaged the file, a bounded number of rows: a store holds a few dozen.
+  for (int n = 0; n < 100000 && sqlite3_step(rows.get()) == SQLITE_ROW; ++n) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
+    if (key == nullptr || type == nullptr || sqlite3_column_type(rows.get(), 2) != SQLITE_INTEGER)
+      continue;
+    const std::string_view keyText(key,
+                                   static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+    const std::string_view typeText(type);
+    const std::int64_t value = sqlite3_column_int64(rows.get(), 2);
+    const bool boolean = typeText == kBoolType && (value == 0 || value == 1);
+    const bool integer = typeText == kIntType && value >= std::numeric_limits<int>::min() &&
+                         value <= std::numeric_limits<int>::max();
+    if (!boolean && !integer) continue;
+    setValue(keyText, boolean ? kBoolType : kIntType, value);
+    ++recovered;
+  }
+  return recovered;
 }
 
 bool SettingsStore::prepareStatements(std::string& reason) {

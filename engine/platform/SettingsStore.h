@@ -25,11 +25,11 @@ namespace engine {
 //
 // The API never throws and never gives up: a file that is not a readable store (not a database,
 // damaged, empty, without its table, someone else's schema) is renamed aside to
-// "<file>.damaged-<n>" (never deleted: whatever it still holds can be recovered by hand) and a
-// fresh store is started in its place; a store that can be read but not written is read into
-// memory; a file that cannot be opened at all leaves the store working in memory. Each of these is
-// reported through engine::log in one line. A new store file is built under a temporary name and
-// renamed into place, so a crash while it is made never leaves an empty store behind.
+// "<file>.damaged-<n>" (never deleted) and a fresh store is started in its place, holding every
+// setting that could still be read from the damaged file; a store that can be read but not written
+// is read into memory; a file that cannot be opened at all leaves the store working in memory. Each
+// of these is reported through engine::log in one line. A new store file is built under a temporary
+// name and renamed into place, so a crash while it is made never leaves an empty store behind.
 //
 // A value that does not read back as the type asked for (text where a number belongs, a real, a
 // boolean of 7) gives the default and is logged once a key, naming the key and what it holds.
@@ -102,6 +102,9 @@ class SettingsStore {
   bool prepareStatements(std::string& reason);
   void useMemory();
   bool copyIntoMemory(std::string& reason);
+  // Copies into the store the rows of a damaged file that still read as settings; how many.
+  int recoverFrom(const std::filesystem::path& damaged);
+  static std::string recoveredText(int recovered);
   void setValue(std::string_view key, const char* type, std::int64_t value);
   bool readRow(std::string_view key, Row& row) const;
   KeyState stateOf(std::string_view key, Kind kind, std::string* held) const;

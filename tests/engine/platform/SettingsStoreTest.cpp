@@ -297,8 +297,8 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreTakesItsPlace) {
                                                        HasSubstr("set aside as " + aside.string()),
                                                        ::testing::Not(HasSubstr("\n")))));
   EXPECT_LT(logLines().front().size(), 400u) << "one readable line, however damaged the file";
-  EXPECT_THAT(store.all(), IsEmpty());
-  EXPECT_FALSE(store.getBool("LaunchTime", false));
+  // What still reads as a setting came over (the recovery's own test checks the values).
+  EXPECT_LE(store.all().size(), 2000u);
   store.setBool("LaunchTime", true);
   ASSERT_TRUE(store.flush());
   store.close();
@@ -310,6 +310,34 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreTakesItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(damageCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// Progress that can still be read is never thrown away with the damaged file: the fresh store
+// starts with every row that still reads as a setting, each with the value the file held.
+TEST_F(SettingsStoreTest, TheSettingsADamagedStoreStillHoldsAreKept) {
+  writeScrambledStore(file);
+  if (HasFatalFailure()) return;
+  const std::string prefix = "a fairly long key name to fill pages quickly ";
+  std::vector<std::pair<std::string, std::string>> recovered;
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    recovered = store.all();
+  }
+  ASSERT_GT(recovered.size(), 10u) << "a store with a few scrambled pages still holds most rows";
+  EXPECT_LT(recovered.size(), 2000u) << "the scrambled pages' rows cannot be read";
+  for (const auto& [key, value] : recovered) {
+    ASSERT_EQ(key.rfind(prefix, 0), 0u) << key;
+    EXPECT_EQ(key.substr(prefix.size()), value) << "a recovered value is the one the file held";
+  }
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_THAT(logLines()[0],
+              HasSubstr("starting a fresh store with the " + std::to_string(recovered.size()) +
+                        " settings that could still be read from it"));
+  SettingsStore reopened;
+  ASSERT_TRUE(reopened.open(file));
+  EXPECT_EQ(reopened.all(), recovered) << "what was recovered is on the disk";
+  EXPECT_EQ(logLines().size(), 1u);
+}
 
 TEST_F(SettingsStoreTest, EachDamagedStoreGetsAnAsideNameOfItsOwn) {
   scratch.write("settings.sqlite.damaged-1", "earlier");
