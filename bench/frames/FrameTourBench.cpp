@@ -11,21 +11,27 @@
 // it appears), each in milliseconds and as a ratio to one full-surface bilinear composite of a
 // 1024 x 768 ARGB32 picture in raw cairo at the same surface size, measured in the same run.
 // Goals: worst <= 2 composites and p99 <= 1.5 on every screen, median <= 3 ms at 1280 x 720,
-// first update <= 16 ms.
+// first update <= 16 ms. "draw" is the drawing alone; "rss", "pic" and "kept" are the most, in any
+// frame of the screen in the first run, of the process's resident memory, of the texture cache's
+// decoded pictures and of what the renderer keeps between frames (picture and tinted copies).
 //
 // The tour is deterministic (fixed seed and step), so it is played several times and each frame
 // counts with the least time it took: what the machine's other work adds to a frame at random is
 // left out, what the frame itself costs stays. TIDYBURG_TOUR_RUNS sets how many times (default 3);
-// TIDYBURG_TOUR_TRACE=1 prints each change of screen with its frame number and times.
+// TIDYBURG_TOUR_TRACE=1 prints each change of screen with its frame number and times and the
+// dearest frames of each screen; TIDYBURG_TOUR_LEVELS plays other levels ("1-28": the whole game).
 //
 // To check that a change of the renderer changes no pixel: TIDYBURG_TOUR_HASHES=FILE writes one
 // line a frame of the first run (frame number, screen, a hash of the frame's pixels), so the files
 // of two builds compare with diff; TIDYBURG_TOUR_SHOTS=DIR with TIDYBURG_TOUR_SHOT_FRAMES=N,M,...
-// saves those frames as DIR/WxH-N.png. TIDYBURG_TOUR_PLAIN=1 draws without the renderer's
-// shortcuts (CanvasRenderer::setShortcuts), the plain way they must match pixel for pixel.
+// saves those frames as DIR/WxH-N.png; TIDYBURG_TOUR_TIMES=FILE writes each frame's times
+// (frame, screen, whole frame and drawing in ms). TIDYBURG_TOUR_PLAIN=1 draws without the
+// renderer's shortcuts (CanvasRenderer::setShortcuts), the plain way they must match pixel for
+// pixel.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -172,6 +178,9 @@ struct Frame {
   bool first = false;  // the first frame of a visit to the screen: its build
   double total = 0;    // the whole frame: input, timers and actions, drawing, freeing
   double draw = 0;     // the drawing alone
+  // Memory after the frame, in bytes: the process's resident set, the decoded pictures of the
+  // texture cache, and what the renderer keeps between frames (picture and tinted copies).
+  std::size_t resident = 0, pictures = 0, kept = 0;
 };
 
 // Times the drawing of each frame inside the director's frame.
@@ -200,6 +209,15 @@ std::filesystem::path scratchFolder() {
   return pattern;
 }
 
+std::size_t residentBytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  unsigned long size = 0, resident = 0;
+  const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+  std::fclose(statm);
+  return read == 2 ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
 // What to keep of each frame's pixels, for comparing builds.
 struct PixelRecord {
   std::FILE* hashes = nullptr;
@@ -224,6 +242,21 @@ void keepPixels(const PixelRecord& record, const TimedRenderer& renderer, std::s
   if (record.shotFrames.count(frame) != 0)
     renderer.canvas().savePng(record.shotFolder + "/" + std::to_string(w) + "x" +
                               std::to_string(h) + "-" + std::to_string(frame) + ".png");
+}
+
+// The tour's levels, or TIDYBURG_TOUR_LEVELS ("1-28", "3,7-9") for a longer one.
+std::vector<int> tourLevels() {
+  const char* text = std::getenv("TIDYBURG_TOUR_LEVELS");
+  if (text == nullptr || *text == '\0') return kTourLevels;
+  std::vector<int> levels;
+  std::stringstream items(text);
+  for (std::string item; std::getline(items, item, ',');) {
+    const std::size_t dash = item.find('-');
+    const int from = std::stoi(item.substr(0, dash));
+    const int to = dash == std::string::npos ? from : std::stoi(item.substr(dash + 1));
+    for (int level = from; level <= to; ++level) levels.push_back(level);
+  }
+  return levels;
 }
 
 // The game from a fresh install, as the host starts it, played by the player through the tour.
@@ -252,7 +285,7 @@ std::vector<Frame> playTour(int w, int h, const PixelRecord& record) {
 
   player::DirectorInput input;
   player::Player::Settings settings;
-  settings.levels = kTourLevels;
+  settings.levels = tourLevels();
   player::Player player(input, settings);
   std::vector<Frame> frames;
   frames.reserve(16000);
@@ -270,6 +303,9 @@ std::vector<Frame> playTour(int w, int h, const PixelRecord& record) {
     f.first = frames.empty() || frames.back().screen != f.screen || pending != nullptr;
     f.total = total;
     f.draw = renderer.takeLast();
+    f.resident = residentBytes();
+    f.pictures = engine::TextureCache::instance().bytes();
+    f.kept = renderer.canvas().keptBytes();
     keepPixels(record, renderer, frames.size(), f.screen, w, h);
     frames.push_back(std::move(f));
   }
@@ -316,6 +352,7 @@ struct ScreenFigures {
   std::size_t frames = 0, visits = 0;
   double p50 = 0, p99 = 0, worst = 0, first = 0;
   double drawP50 = 0, drawWorst = 0;
+  std::size_t resident = 0, pictures = 0, kept = 0;  // the most in any of its frames
 };
 
 std::map<std::string, ScreenFigures> figuresOf(const std::vector<Frame>& frames) {
@@ -323,6 +360,9 @@ std::map<std::string, ScreenFigures> figuresOf(const std::vector<Frame>& frames)
   std::map<std::string, ScreenFigures> out;
   for (const Frame& f : frames) {
     ScreenFigures& s = out[f.screen];
+    s.resident = std::max(s.resident, f.resident);
+    s.pictures = std::max(s.pictures, f.pictures);
+    s.kept = std::max(s.kept, f.kept);
     if (f.first) {
       ++s.visits;
       s.first = std::max(s.first, f.total);
@@ -409,8 +449,9 @@ void BM_FrameTour(benchmark::State& state) {
 
     std::printf("\n%dx%d: %zu frames, %zu runs; one full-surface composite %.3f ms\n", w, h,
                 frames.size(), runs.size(), composite * 1e3);
-    std::printf("%-10s %6s %6s  %15s %15s %15s %15s  %8s %8s\n", "screen", "frames", "visits",
-                "p50 ms (x)", "p99 ms (x)", "worst ms (x)", "first ms (x)", "draw p50", "draw max");
+    std::printf("%-10s %6s %6s  %15s %15s %15s %15s  %8s %8s  %6s %6s %6s\n", "screen", "frames",
+                "visits", "p50 ms (x)", "p99 ms (x)", "worst ms (x)", "first ms (x)", "draw p50",
+                "draw max", "rss MB", "pic MB", "kept");
     double worstRatio = 0, p99Ratio = 0, p50Max = 0, firstMax = 0;
     for (const std::string& screen : kScreens) {
       const auto found = figures.find(screen);
@@ -424,9 +465,11 @@ void BM_FrameTour(benchmark::State& state) {
         std::snprintf(text, sizeof text, "%6.2f (%5.2f)", seconds * 1e3, seconds / composite);
         return std::string(text);
       };
-      std::printf("%-10s %6zu %6zu  %15s %15s %15s %15s  %8.2f %8.2f\n", screen.c_str(), s.frames,
-                  s.visits, cell(s.p50).c_str(), cell(s.p99).c_str(), cell(s.worst).c_str(),
-                  cell(s.first).c_str(), s.drawP50 * 1e3, s.drawWorst * 1e3);
+      const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+      std::printf("%-10s %6zu %6zu  %15s %15s %15s %15s  %8.2f %8.2f  %6.0f %6.0f %6.0f\n",
+                  screen.c_str(), s.frames, s.visits, cell(s.p50).c_str(), cell(s.p99).c_str(),
+                  cell(s.worst).c_str(), cell(s.first).c_str(), s.drawP50 * 1e3, s.drawWorst * 1e3,
+                  mb(s.resident), mb(s.pictures), mb(s.kept));
       worstRatio = std::max(worstRatio, s.worst / composite);
       p99Ratio = std::max(p99Ratio, s.p99 / composite);
       p50Max = std::max(p50Max, s.p50);
@@ -438,6 +481,16 @@ void BM_FrameTour(benchmark::State& state) {
     }
     const char* trace = std::getenv("TIDYBURG_TOUR_TRACE");
     if (trace != nullptr && *trace == '1') printTrace(frames);
+    if (const char* file = std::getenv("TIDYBURG_TOUR_TIMES")) {
+      const std::string name =
+          std::string(file) + "-" + std::to_string(w) + "x" + std::to_string(h);
+      if (std::FILE* out = std::fopen(name.c_str(), "w")) {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+          std::fprintf(out, "%zu %s %.4f %.4f\n", i, frames[i].screen.c_str(),
+                       frames[i].total * 1e3, frames[i].draw * 1e3);
+        std::fclose(out);
+      }
+    }
     std::fflush(stdout);
 
     state.counters["composite_ms"] = composite * 1e3;

@@ -1,6 +1,9 @@
 #include "engine/render/CanvasRenderer.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 
 #include "engine/core/DrawList.h"
@@ -14,6 +17,34 @@ namespace {
 
 // Opaque pictures kept while looking for what they cover: the largest few are what covers much.
 constexpr std::size_t kCoversKept = 8;
+
+// The picture copies a frame keeps: a screen's still pictures come to a few surfaces' worth (its
+// background one of them); more is what past screens and stopping places leave behind. Four
+// surfaces keep a whole game drawn at 1920 x 1080 under 150 MB (six: 158 MB), at the price of
+// the busiest screen there (the aeroplane wash) drawing a few of its layers directly.
+std::size_t copyBudget(const Texture& frame) {
+  constexpr std::size_t kSurfaces = 4, kAtLeast = 24u << 20;
+  return std::max(kAtLeast, kSurfaces * static_cast<std::size_t>(frame.stride()) *
+                                static_cast<std::size_t>(frame.height()));
+}
+
+// New copies in one frame: about one surface's worth, so that a screen coming to rest makes its
+// copies over a few frames rather than all in one.
+std::size_t copyAllowance(const Texture& frame) {
+  return static_cast<std::size_t>(frame.stride()) * static_cast<std::size_t>(frame.height());
+}
+
+// Pictures, picture copies and surfaces are large buffers that come and go screen by screen.
+// glibc's allocator raises its threshold for giving such a buffer pages of its own each time it
+// sees one freed, until they all come from its heap, where they fragment it and the memory freed
+// with a screen stays with the process (a whole game drawn at 1920 x 1080 peaked at 219 MB, with a
+// fixed threshold at 145 MB). A fixed threshold keeps them out of the heap.
+void keepLargeBuffersOutOfTheHeap() {
+#if defined(__GLIBC__)
+  static const bool done = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+  (void)done;
+#endif
+}
 
 }  // namespace
 
@@ -34,6 +65,7 @@ class CanvasRenderer::Recorder final : public Canvas {
 };
 
 CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight) {
+  keepLargeBuffersOutOfTheHeap();
   resize(surfaceWidth, surfaceHeight);
 }
 
@@ -58,7 +90,7 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   if (canvas_ && canvasScale_ != Size{sx, sy}) canvas_.reset();
   if (!canvas_) {
     canvas_ = std::make_unique<CairoCanvas>(*frame_, sx, sy);
-    canvas_->enablePictureCopies();
+    canvas_->enablePictureCopies(copyBudget(*frame_), copyAllowance(*frame_));
     canvas_->setShortcuts(shortcuts_);
     canvasScale_ = {sx, sy};
   }
@@ -67,6 +99,19 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   draws_.clear();
   Recorder recorder(draws_, *frame_);
   for (const DrawItem& item : buildDrawList(&scene)) item.node->draw(recorder, item.world);
+
+  // Pictures are decoded when first drawn; a screen's first frame draws dozens at once, so those
+  // that land on the surface are decoded side by side on the machine's cores first (placing a
+  // draw looks at its picture's pixels).
+  std::vector<const Texture*> undecoded;
+  for (const Draw& d : draws_) {
+    const Texture* t = d.draw.texture;
+    if (!d.clear && t != nullptr && !t->isDecoded() &&
+        canvas_->place(d.draw, d.world, false).reaches)
+      undecoded.push_back(t);
+  }
+  Texture::decodeTogether(undecoded);
+  canvas_->learnPictures(undecoded);
 
   std::vector<CairoCanvas::Placement> placed(draws_.size());
   for (std::size_t i = 0; i < draws_.size(); ++i)
@@ -130,6 +175,12 @@ bool CanvasRenderer::savePng(const std::filesystem::path& file) const {
 
 const PictureCopyCache* CanvasRenderer::pictureCopies() const {
   return canvas_ ? canvas_->pictureCopies() : nullptr;
+}
+
+std::size_t CanvasRenderer::keptBytes() const {
+  if (!canvas_) return 0;
+  return canvas_->tints().bytes() +
+         (canvas_->pictureCopies() ? canvas_->pictureCopies()->bytes() : 0);
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class CanvasRenderer : public FrameRenderer {
   bool savePng(const std::filesystem::path& file) const;
   // The copies of scaled and turned pictures kept between frames (nullptr before the first frame).
   const PictureCopyCache* pictureCopies() const;
+  // Bytes the canvas keeps from frame to frame besides the surface: picture and tinted copies.
+  std::size_t keptBytes() const;
 
  private:
   // What the nodes asked to draw in this frame, in order: a picture, or a clearing of the surface.

@@ -106,6 +106,10 @@ ImageDecoder::Result ImageDecoder::decodePng(std::span<const std::uint8_t> bytes
   for (std::uint32_t& p : pixels) {
     const std::uint32_t a = p >> 24;
     if (a == 255) continue;
+    if (a == 0) {  // most of a layer the size of the window: premultiplied, all zero
+      p = 0;
+      continue;
+    }
     p = premultiply({static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                      static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(a)});
   }

@@ -1,10 +1,13 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <new>
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/render/SideBySide.h"
 
 namespace engine {
 namespace {
@@ -62,6 +65,41 @@ void Texture::decodeNow() const {
   log("broken picture " +
       (decoded ? name_ + ": its size differs from its header's" : decoded.error));
   pixels_.assign(pixelCount(width_, height_), 0u);
+}
+
+void Texture::decodeTogether(const std::vector<const Texture*>& textures) {
+  std::vector<const Texture*> pending;
+  for (const Texture* t : textures)
+    if (t != nullptr && !t->isDecoded() &&
+        std::find(pending.begin(), pending.end(), t) == pending.end())
+      pending.push_back(t);
+  if (pending.size() < 2) {
+    for (const Texture* t : pending) t->decodeNow();
+    return;
+  }
+  // The decoders keep all their state per call.
+  std::vector<ImageDecoder::Result> results(pending.size());
+  sideBySide(pending.size(), [&](std::size_t i) {
+    try {
+      results[i] = ImageDecoder::decode(pending[i]->encoded_, pending[i]->name_);
+    } catch (const std::bad_alloc&) {
+      results[i].error = "out of memory decoding " + pending[i]->name_;
+    }
+  });
+  // Taken in on this thread, in order, as decodeNow() takes a picture in.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    const Texture& t = *pending[i];
+    t.encoded_.clear();
+    t.encoded_.shrink_to_fit();
+    ImageDecoder::Result& decoded = results[i];
+    if (decoded && decoded.texture->width_ == t.width_ && decoded.texture->height_ == t.height_) {
+      t.pixels_ = std::move(decoded.texture->pixels_);
+      continue;
+    }
+    log("broken picture " +
+        (decoded ? t.name_ + ": its size differs from its header's" : decoded.error));
+    t.pixels_.assign(pixelCount(t.width_, t.height_), 0u);
+  }
 }
 
 const std::uint8_t* Texture::data() const {

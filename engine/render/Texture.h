@@ -58,6 +58,10 @@ class Texture {
   void markModified() { ++revision_; }
   // False while the pixels of a picture made from a file's bytes wait to be decoded.
   bool isDecoded() const { return encoded_.empty(); }
+  // Decodes every picture of `textures` that still waits for it, several at once on the machine's
+  // cores: the first frame of a screen needs all of its pictures together. What comes out, and
+  // what is logged for a broken one (in the list's order), is what first use would give.
+  static void decodeTogether(const std::vector<const Texture*>& textures);
 
  private:
   void decodeIfPending() const {

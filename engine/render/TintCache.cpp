@@ -1,11 +1,17 @@
 #include "engine/render/TintCache.h"
 
+#include <iterator>
+
 namespace engine {
 
 std::uint64_t TintCache::keyOf(const Texture& source, Color3B tint, bool mirrored) {
   return (source.id() << 25) | (static_cast<std::uint64_t>(mirrored) << 24) |
          (static_cast<std::uint64_t>(tint.r) << 16) | (static_cast<std::uint64_t>(tint.g) << 8) |
          tint.b;
+}
+
+std::size_t TintCache::bytesOf(const Texture& t) {
+  return static_cast<std::size_t>(t.stride()) * static_cast<std::size_t>(t.height());
 }
 
 std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {
@@ -27,31 +33,45 @@ std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B ti
   return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
 }
 
+void TintCache::drop(std::list<Entry>::iterator entry) {
+  bytes_ -= bytesOf(*entry->copy);
+  index_.erase(entry->key);
+  entries_.erase(entry);
+}
+
 const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirrored) {
   const std::uint64_t key = keyOf(source, tint, mirrored);
   if (auto found = index_.find(key); found != index_.end()) {
     auto entry = found->second;
     if (entry->revision == source.revision()) {
+      entry->lastUsed = frame_;
       entries_.splice(entries_.begin(), entries_, entry);
       return *entry->copy;
     }
-    bytes_ -= static_cast<std::size_t>(entry->copy->stride()) *
-              static_cast<std::size_t>(entry->copy->height());
-    entries_.erase(entry);
-    index_.erase(found);
+    drop(entry);
   }
-  entries_.push_front({key, source.revision(), makeTinted(source, tint, mirrored)});
+  std::shared_ptr<Texture> copy = makeTinted(source, tint, mirrored);
+  auto asked = asked_.find(key);
+  if (asked == asked_.end() || asked->second + 1 < frame_) {
+    // First asked for (or not since the frame before last): no sign yet that it is asked again.
+    asked_[key] = frame_;
+    lastUnkept_ = std::move(copy);
+    return *lastUnkept_;
+  }
+  asked_.erase(asked);
+  entries_.push_front({key, source.revision(), std::move(copy), frame_});
   index_[key] = entries_.begin();
-  bytes_ += static_cast<std::size_t>(source.stride()) * static_cast<std::size_t>(source.height());
+  bytes_ += bytesOf(*entries_.front().copy);
   // Keep the newest entry even when it alone exceeds the budget: the caller draws it next.
-  while (bytes_ > budget_ && entries_.size() > 1) {
-    const Entry& last = entries_.back();
-    bytes_ -= static_cast<std::size_t>(last.copy->stride()) *
-              static_cast<std::size_t>(last.copy->height());
-    index_.erase(last.key);
-    entries_.pop_back();
-  }
+  while (bytes_ > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
   return *entries_.front().copy;
+}
+
+void TintCache::nextFrame() {
+  ++frame_;
+  while (!entries_.empty() && entries_.back().lastUsed + kKeepFrames < frame_)
+    drop(std::prev(entries_.end()));
+  std::erase_if(asked_, [&](const auto& a) { return a.second + 1 < frame_; });
 }
 
 }  // namespace engine

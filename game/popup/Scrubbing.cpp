@@ -4,6 +4,7 @@
 
 #include "engine/core/Opacity.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "game/app/SoundHelpers.h"
@@ -102,6 +103,8 @@ void Scrubbing::bake(engine::Node* carrier, std::initializer_list<engine::Node*>
   const float sx = carrier != nullptr ? carrier->getScaleX() : 1.0f;
   const float sy = carrier != nullptr ? carrier->getScaleY() : 1.0f;
   if (carrier != nullptr) carrier->setScale(1.0f);
+  // Window-sized layers: decoded side by side rather than one by one as each is drawn.
+  engine::decodePicturesOf(pictures);
   dirtTexture->begin();
   for (engine::Node* picture : pictures)
     if (picture != nullptr) dirtTexture->drawNode(picture);

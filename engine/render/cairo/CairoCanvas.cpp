@@ -1,5 +1,7 @@
 #include "engine/render/cairo/CairoCanvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -104,6 +106,47 @@ Rect contentOf(const Rect& r, const PictureFacts* facts, int w, int h, bool mirr
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A transparent surface for a picture copy. Large ones get pages of their own from the system
+// (zero until written, and given back when the copy goes), so a copy of a sparse layer holds only
+// the rows that were painted, and memory freed by copies that go does not stay with the process.
+cairo_surface_t* newCopySurface(int w, int h) {
+  constexpr std::size_t kOwnPagesFrom = 256u << 10;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+  cairo_surface_t* surface = nullptr;
+  if (size >= kOwnPagesFrom) {
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages != MAP_FAILED) {
+      surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pages),
+                                                    CAIRO_FORMAT_ARGB32, w, h, stride);
+      static const cairo_user_data_key_t kPages{};
+      struct Mapping {
+        void* pages;
+        std::size_t size;
+      };
+      auto* mapping = new Mapping{pages, size};
+      if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+          cairo_surface_set_user_data(surface, &kPages, mapping, [](void* m) {
+            const auto* gone = static_cast<Mapping*>(m);
+            munmap(gone->pages, gone->size);
+            delete gone;
+          }) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        munmap(pages, size);
+        delete mapping;
+        return nullptr;
+      }
+      return surface;
+    }
+  }
+  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
 void clipTo(cairo_t* cr, const PixelBox& box) {
   cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
   cairo_clip(cr);
@@ -146,7 +189,8 @@ void CairoCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world
   drawPlaced(d, place(d, world), true);
 }
 
-CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTransform& world) {
+CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTransform& world,
+                                          bool lookAtPixels) {
   Placement p;
   if (d.texture == nullptr || d.opacity == 0) return p;
   if (d.texture->width() <= 0 || d.texture->height() <= 0) return p;
@@ -196,7 +240,7 @@ CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTran
   const AffineTransform& m = p.pictureToDevice;
   p.sampled =
       p.turned || m.a != 1 || m.d != 1 || m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty);
-  if (pictureFacts_) p.facts = pictureFacts_->find(*d.texture);
+  if (pictureFacts_ && lookAtPixels) p.facts = pictureFacts_->find(*d.texture);
 
   const PixelBox onTarget{0, 0, target_.width(), target_.height()};
   // `reaches` and the picture copies go by the whole picture, the same with the shortcuts and
@@ -336,12 +380,14 @@ void CairoCanvas::flush() {
   target_.markModified();
 }
 
-void CairoCanvas::enablePictureCopies() {
-  if (!pictureCopies_) pictureCopies_ = std::make_unique<PictureCopyCache>();
+void CairoCanvas::enablePictureCopies(std::size_t byteBudget, std::size_t frameAllowance) {
+  if (!pictureCopies_) pictureCopies_ = std::make_unique<PictureCopyCache>(byteBudget);
+  pictureCopies_->setFrameAllowance(frameAllowance);
   if (!pictureFacts_) pictureFacts_ = std::make_unique<PictureFactsCache>();
 }
 
 void CairoCanvas::nextFrame() {
+  tints_.nextFrame();
   if (pictureCopies_) pictureCopies_->nextFrame();
   if (pictureFacts_) pictureFacts_->nextFrame();
 }
@@ -388,36 +434,39 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
     y1 = static_cast<int>(std::ceil(box.getMaxY())) + 1;
   }
   if (x1 <= x0 || y1 <= y0) return nullptr;
+
+  // A new copy is transparent: painting only around where the picture's content can land makes
+  // the same copy for less (a window-sized layer with a few spots of dirt costs the spots), and
+  // the rows never painted take no memory (see newCopySurface). The box keeps the copy's middle,
+  // to which cairo fits the sampling. The memory is reckoned by those rows with the shortcuts and
+  // without, so that both keep the same copies.
+  const PixelBox whole{0, 0, x1 - x0, y1 - y0};
+  PixelBox painted = whole;
+  if (upright && p.facts != nullptr) {
+    const AffineTransform toCopy =
+        AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
+    const PixelBox reach = whole.intersection(
+        pixelsAround((toCopy * local)
+                         .applyToRect(contentOf(r, p.facts, d.texture->width(), d.texture->height(),
+                                                p.mirrored, true))));
+    painted = whole.centredAround(reach);
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
   const std::size_t bytes =
-      static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0) * 4;
+      rowBytes * static_cast<std::size_t>(std::max(0, painted.y1 - painted.y0));
 
   const PictureCopyCache::Copy* copy =
       pictureCopies_->find(key, bytes, [&]() -> PictureCopyCache::Copy {
-        cairo_surface_t* surface =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-          cairo_surface_destroy(surface);
-          return {};
-        }
+        cairo_surface_t* surface = newCopySurface(x1 - x0, y1 - y0);
+        if (surface == nullptr) return {};
+        const PictureCopyCache::Copy made{surface, x0, y0, bytes};
+        const bool trimmed = shortcuts_ && !(painted == whole);
+        if (trimmed && painted.empty()) return made;  // nothing of the picture shows in it
         const Texture& source = sourceFor(d, p.mirrored);
         cairo_t* c = cairo_create(surface);
+        if (trimmed) clipTo(c, painted);
         const AffineTransform toCopy =
             AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
-        if (shortcuts_ && upright && p.facts != nullptr) {
-          // The new copy is transparent: painting only around where the picture's content can land
-          // makes the same copy for less (a window-sized layer with a few spots of dirt costs the
-          // spots). The box keeps the copy's middle, to which cairo fits the sampling.
-          const PixelBox whole{0, 0, x1 - x0, y1 - y0};
-          const PixelBox reach = whole.intersection(
-              pixelsAround((toCopy * local)
-                               .applyToRect(contentOf(r, p.facts, source.width(), source.height(),
-                                                      p.mirrored, true))));
-          if (reach.empty()) {
-            cairo_destroy(c);
-            return {surface, x0, y0};
-          }
-          clipTo(c, whole.centredAround(reach));
-        }
         cairo_surface_t* picture = nullptr;
         cairo_matrix_t m;
         if (upright) {
@@ -437,7 +486,7 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
         cairo_destroy(c);
         cairo_surface_destroy(picture);
         cairo_surface_flush(surface);
-        return {surface, x0, y0};
+        return made;
       });
   if (copy == nullptr) return nullptr;
   copyOrigin_ = {wholeX + static_cast<float>(copy->offsetX),

@@ -16,6 +16,7 @@ namespace engine {
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const PixelBox&) const = default;
   bool contains(const PixelBox& o) const {
     return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
   }
@@ -68,7 +69,9 @@ class CairoCanvas : public Canvas {
     bool mirrored = false, turned = false, sampled = false, wholePixels = false, inside = false;
     const PictureFacts* facts = nullptr;  // nullptr while the picture's pixels are not known
   };
-  Placement place(const TextureDraw& draw, const AffineTransform& world);
+  // Without `lookAtPixels` the placement goes by the picture's rectangle alone, without its facts
+  // (and so without decoding a picture that waits for it).
+  Placement place(const TextureDraw& draw, const AffineTransform& world, bool lookAtPixels = true);
   // Draws a placed draw. With `paint` false nothing is painted, but the picture copies are kept as
   // painting would keep them, so that the frame after shows the same pixels as if it had been.
   void drawPlaced(const TextureDraw& draw, const Placement& placement, bool paint = true);
@@ -84,10 +87,17 @@ class CairoCanvas : public Canvas {
   // For a canvas that draws a scene frame after frame: scaled or turned pictures that stay as they
   // were are drawn from copies (see PictureCopyCache), and what is known of each picture's pixels
   // (PictureFacts) is kept. Call nextFrame() at the start of each frame.
-  void enablePictureCopies();
+  // The budget holds all copies; the allowance bounds the new copies of one frame.
+  void enablePictureCopies(std::size_t byteBudget = 64u << 20,
+                           std::size_t frameAllowance = SIZE_MAX);
   void nextFrame();
   const PictureCopyCache* pictureCopies() const { return pictureCopies_.get(); }
   const PictureFactsCache* pictureFacts() const { return pictureFacts_.get(); }
+  const TintCache& tints() const { return tints_; }
+  // Learns the facts of these pictures side by side (PictureFactsCache::learn).
+  void learnPictures(const std::vector<const Texture*>& textures) {
+    if (pictureFacts_) pictureFacts_->learn(textures);
+  }
 
  private:
   Texture& target_;

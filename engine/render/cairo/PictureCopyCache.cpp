@@ -64,20 +64,27 @@ const PictureCopyCache::Copy* PictureCopyCache::find(const Key& key, std::size_t
   }
   if (sighting->second == frame_) return nullptr;  // drawn twice in one frame: no sign it stays
   sighting->second = frame_;
+  // Enough copies made in this frame already: this one waits for the next (it stays due).
+  if (madeThisFrame_ > 0 && madeThisFrame_ + bytes > frameAllowance_) return nullptr;
   if (!makeRoom(bytes)) return nullptr;  // no room this frame; it may come later
   seen_.erase(sighting);
 
   Copy copy = make();
   if (copy.surface == nullptr) return nullptr;
-  const std::size_t made = static_cast<std::size_t>(cairo_image_surface_get_stride(copy.surface)) *
-                           static_cast<std::size_t>(cairo_image_surface_get_height(copy.surface));
+  const std::size_t made =
+      copy.bytes != kWholeSurface
+          ? copy.bytes
+          : static_cast<std::size_t>(cairo_image_surface_get_stride(copy.surface)) *
+                static_cast<std::size_t>(cairo_image_surface_get_height(copy.surface));
   bytes_ += made;
+  madeThisFrame_ += made;
   auto [it, inserted] = copies_.emplace(key, Entry{copy, frame_, made});
   return &it->second.copy;
 }
 
 void PictureCopyCache::nextFrame() {
   ++frame_;
+  madeThisFrame_ = 0;
   for (auto it = copies_.begin(); it != copies_.end();) {
     auto next = std::next(it);
     if (it->second.lastUsed + kKeepFrames < frame_) drop(it);

@@ -34,10 +34,13 @@ class PictureCopyCache {
     bool nearest = false;
     bool operator==(const Key&) const = default;
   };
-  // A copy and where its top-left pixel goes, relative to the whole-pixel part of the translation.
+  // A copy and where its top-left pixel goes, relative to the whole-pixel part of the translation,
+  // and the memory it holds (a copy painted in part holds less than all of its surface).
+  static constexpr std::size_t kWholeSurface = SIZE_MAX;
   struct Copy {
     cairo_surface_t* surface = nullptr;
     int offsetX = 0, offsetY = 0;
+    std::size_t bytes = kWholeSurface;
   };
 
   explicit PictureCopyCache(std::size_t byteBudget = 64u << 20) : budget_(byteBudget) {}
@@ -50,6 +53,10 @@ class PictureCopyCache {
   const Copy* find(const Key& key, std::size_t bytes, const std::function<Copy()>& make);
   // Starts the next frame: drops copies and sightings that are no longer used.
   void nextFrame();
+  // At most about this many bytes of new copies a frame (the first copy of a frame is always
+  // made): when a whole screen comes to rest at once its copies are made over a few frames, the
+  // pictures still waiting drawn directly meanwhile, so no one frame makes them all.
+  void setFrameAllowance(std::size_t bytes) { frameAllowance_ = bytes; }
   std::size_t copies() const { return copies_.size(); }
   std::size_t bytes() const { return bytes_; }
 
@@ -70,6 +77,8 @@ class PictureCopyCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::size_t frameAllowance_ = SIZE_MAX;
+  std::size_t madeThisFrame_ = 0;
   Entries copies_;
   std::unordered_map<Key, std::uint64_t, KeyHash> seen_;  // key -> frame it was last drawn directly
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/SideBySide.h"
+
 namespace engine {
 
 namespace {
@@ -58,6 +60,30 @@ const PictureFacts* PictureFactsCache::find(const Texture& texture) {
     e.known = true;
   }
   return e.known ? &e.facts : nullptr;
+}
+
+void PictureFactsCache::learn(const std::vector<const Texture*>& textures) {
+  std::vector<std::pair<const Texture*, Entry*>> unknown;
+  for (const Texture* t : textures) {
+    // Those find() would look at in this frame: never changed in place, and not yet known.
+    if (t == nullptr || t->revision() != 0) continue;
+    Entry& e = entries_[t->id()];
+    if (e.known) continue;
+    if (std::any_of(unknown.begin(), unknown.end(), [&](const auto& u) { return u.second == &e; }))
+      continue;
+    unknown.emplace_back(t, &e);
+  }
+  std::vector<PictureFacts> facts(unknown.size());
+  sideBySide(unknown.size(),
+             [&](std::size_t i) { facts[i] = PictureFacts::of(*unknown[i].first); });
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    Entry& e = *unknown[i].second;
+    e.revision = 0;
+    e.seen = frame_;
+    e.lastUsed = frame_;
+    e.facts = facts[i];
+    e.known = true;
+  }
 }
 
 void PictureFactsCache::nextFrame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -31,6 +32,9 @@ class PictureFactsCache {
   // The facts of `texture`, or nullptr while they are not known (the canvas then draws the whole
   // picture and blends it, as it would without them).
   const PictureFacts* find(const Texture& texture);
+  // Looks at these pictures now, side by side on the machine's cores (the pictures a screen's first
+  // frame draws), where find() would look at them one after another.
+  void learn(const std::vector<const Texture*>& textures);
   // Starts the next frame: forgets pictures not drawn for a while.
   void nextFrame();
   std::size_t size() const { return entries_.size(); }

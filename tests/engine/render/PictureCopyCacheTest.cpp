@@ -139,5 +139,35 @@ TEST(PictureCopyCache, StaysWithinItsBudgetWithoutPushingOutCopiesInUse) {
   EXPECT_EQ(tiny.copies(), 0u);
 }
 
+TEST(PictureCopyCache, CopiesDueTogetherAreMadeOverSeveralFrames) {
+  constexpr std::size_t kCopy = 64 * 64 * 4;
+  PictureCopyCache cache;
+  cache.setFrameAllowance(kCopy);  // one copy a frame
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    return PictureCopyCache::Copy{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64), 0, 0};
+  };
+  PictureCopyCache::Key keys[3];
+  for (int i = 0; i < 3; ++i) keys[i].texture = static_cast<std::uint64_t>(i + 1);
+  // The frame after all three were first drawn they are all due, but only one is made a frame;
+  // the others are drawn directly until their turn, and stay due meanwhile.
+  std::vector<int> copiesAfterFrame;
+  for (int frame = 0; frame < 5; ++frame) {
+    for (const auto& key : keys) cache.find(key, kCopy, make);
+    copiesAfterFrame.push_back(static_cast<int>(cache.copies()));
+    cache.nextFrame();
+  }
+  EXPECT_EQ(copiesAfterFrame, (std::vector<int>{0, 1, 2, 3, 3}));
+  EXPECT_EQ(made, 3);
+
+  // The first copy of a frame is made even when it alone is over the allowance.
+  PictureCopyCache narrow;
+  narrow.setFrameAllowance(16);
+  narrow.find(keys[0], kCopy, make);
+  narrow.nextFrame();
+  EXPECT_NE(narrow.find(keys[0], kCopy, make), nullptr);
+}
+
 }  // namespace
 }  // namespace engine::testing

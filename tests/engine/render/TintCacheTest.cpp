@@ -1,0 +1,85 @@
+#include "engine/render/TintCache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+Texture picture(int w, int h) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h));
+  for (std::size_t i = 0; i < px.size(); ++i)
+    px[i] = premultiply({200, static_cast<std::uint8_t>(i % 256), 40, 180});
+  return Texture("picture", w, h, std::move(px));
+}
+
+TEST(TintCacheTest, ATintIsKeptOnceItIsAskedForInTwoFramesRunning) {
+  TintCache cache;
+  const Texture source = picture(8, 4);
+  const Color3B tint{255, 128, 0};
+  const Texture& first = cache.tinted(source, tint);
+  EXPECT_EQ(first.premultipliedAt(3, 1),
+            TintCache::makeTinted(source, tint)->premultipliedAt(3, 1));
+  EXPECT_EQ(cache.entries(), 0u) << "asked for once: no sign that it is asked again";
+  cache.nextFrame();
+  const Texture* kept = &cache.tinted(source, tint);
+  EXPECT_EQ(cache.entries(), 1u);
+  EXPECT_EQ(cache.bytes(), 8u * 4u * 4u);
+  cache.nextFrame();
+  EXPECT_EQ(&cache.tinted(source, tint), kept) << "made once, then reused";
+}
+
+TEST(TintCacheTest, ColoursThatChangeEveryFrameAreNeverKept) {
+  TintCache cache;
+  const Texture particle = picture(32, 32);
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int p = 0; p < 100; ++p) {
+      const int n = frame * 100 + p;  // a colour no other particle has had
+      const Color3B colour{255, static_cast<std::uint8_t>(n % 256),
+                           static_cast<std::uint8_t>(n / 256)};
+      const Texture& tinted = cache.tinted(particle, colour);
+      EXPECT_EQ(tinted.premultipliedAt(5, 5),
+                TintCache::makeTinted(particle, colour)->premultipliedAt(5, 5));
+    }
+    cache.nextFrame();
+  }
+  EXPECT_EQ(cache.entries(), 0u);
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(TintCacheTest, KeptCopiesGoWhenUnusedOrWhenTheirPictureChanges) {
+  TintCache cache;
+  Texture source = picture(8, 4);
+  const Color3B tint{10, 20, 30};
+  cache.tinted(source, tint);
+  cache.nextFrame();
+  cache.tinted(source, tint);
+  ASSERT_EQ(cache.entries(), 1u);
+  for (std::uint64_t f = 0; f <= TintCache::kKeepFrames; ++f) cache.nextFrame();
+  EXPECT_EQ(cache.entries(), 0u) << "not asked for in kKeepFrames frames";
+
+  cache.tinted(source, tint);
+  cache.nextFrame();
+  cache.tinted(source, tint);
+  ASSERT_EQ(cache.entries(), 1u);
+  source.data()[0] = 0;  // drawn into: the copy is stale
+  source.markModified();
+  EXPECT_EQ(cache.tinted(source, tint).premultipliedAt(0, 0),
+            TintCache::makeTinted(source, tint)->premultipliedAt(0, 0));
+  EXPECT_EQ(cache.entries(), 0u) << "the stale copy went; the new one waits for a second frame";
+}
+
+TEST(TintCacheTest, TheLeastRecentlyUsedGoPastTheBudget) {
+  TintCache cache(2 * 8 * 4 * 4);  // room for two copies of an 8 x 4 picture
+  const Texture a = picture(8, 4), b = picture(8, 4), c = picture(8, 4);
+  for (int frame = 0; frame < 2; ++frame) {
+    for (const Texture* t : {&a, &b, &c}) cache.tinted(*t, {1, 2, 3});
+    cache.nextFrame();
+  }
+  EXPECT_EQ(cache.entries(), 2u);
+  EXPECT_LE(cache.bytes(), 2u * 8u * 4u * 4u);
+}
+
+}  // namespace
+}  // namespace engine
