@@ -296,7 +296,9 @@ TEST_P(DamagedStoreTest, IsSetAsideAndAFreshStoreTakesItsPlace) {
   EXPECT_THAT(logLines(), ElementsAre(::testing::AllOf(HasSubstr(file.string() + " is damaged"),
                                                        HasSubstr("set aside as " + aside.string()),
                                                        ::testing::Not(HasSubstr("\n")))));
-  EXPECT_LT(logLines().front().size(), 400u) << "one readable line, however damaged the file";
+  // The two paths are as long as the data folder's; what the line says of the damage is bounded.
+  EXPECT_LT(logLines().front().size() - file.string().size() - aside.string().size(), 300u)
+      << "one readable line, however damaged the file";
   // What still reads as a setting came over (the recovery's own test checks the values).
   EXPECT_LE(store.all().size(), 2000u);
   store.setBool("LaunchTime", true);
