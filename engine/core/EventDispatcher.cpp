@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/DrawList.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 
@@ -14,6 +13,19 @@ bool isInside(const Node* node, const Scene* scene) {
   for (; node != nullptr; node = node->getParent())
     if (node == scene) return true;
   return false;
+}
+
+// Numbers `node` and its subtree (hidden nodes too) in the order the draw list visits them:
+// children by local z, the negative ones before their parent. The draw order is this order,
+// stably sorted by global z, so two nodes compare by (global z, this number) as they would by
+// their places in a built draw list, without the transforms and the list.
+void numberInTreeOrder(Node* node, int& next) {
+  const std::size_t count = node->getChildrenCount();
+  std::size_t i = 0;
+  for (; i < count && node->childAt(i)->getLocalZOrder() < 0; ++i)
+    numberInTreeOrder(node->childAt(i), next);
+  node->setSceneGraphIndex(next++);
+  for (; i < count; ++i) numberInTreeOrder(node->childAt(i), next);
 }
 
 }  // namespace
@@ -73,16 +85,21 @@ std::vector<std::shared_ptr<Entry>> EventDispatcher::topmostFirst(
     Scene* scene, const std::vector<std::shared_ptr<Entry>>& all) {
   std::vector<std::shared_ptr<Entry>> out;
   if (scene == nullptr || all.empty()) return out;
-  // Number the scene's nodes in draw order; only nodes of the running scene take part.
+  // Number the scene's nodes; only nodes of the running scene take part.
   for (const auto& e : all) e->node->setSceneGraphIndex(-1);
-  const std::vector<DrawItem> order = buildDrawList(scene, true);
-  for (std::size_t i = 0; i < order.size(); ++i)
-    order[i].node->setSceneGraphIndex(static_cast<int>(i));
+  int next = 0;
+  numberInTreeOrder(scene, next);
   for (const auto& e : all)
     if (e->node->sceneGraphIndex() >= 0 && e->node->isRunning()) out.push_back(e);
+  // Drawn later first: higher global z, then later in the tree; one node's listeners in the
+  // order they were added.
   std::stable_sort(out.begin(), out.end(), [](const auto& l, const auto& r) {
-    if (l->node->sceneGraphIndex() != r->node->sceneGraphIndex())
-      return l->node->sceneGraphIndex() > r->node->sceneGraphIndex();
+    const Node* a = l->node;
+    const Node* b = r->node;
+    if (a->getGlobalZOrder() != b->getGlobalZOrder())
+      return a->getGlobalZOrder() > b->getGlobalZOrder();
+    if (a->sceneGraphIndex() != b->sceneGraphIndex())
+      return a->sceneGraphIndex() > b->sceneGraphIndex();
     return l->registration < r->registration;
   });
   return out;

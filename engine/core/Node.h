@@ -162,7 +162,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void noteListenerRemoved() {
     if (listenerCount_ > 0) --listenerCount_;
   }
-  // Position of the node in the last computed scene-graph order (higher = drawn later).
+  // Position of the node in the last numbering of its scene in tree order (children by local z,
+  // the negative ones before their parent; higher = visited later). Draw order is this order
+  // stably sorted by global z.
   void setSceneGraphIndex(int i) { sceneGraphIndex_ = i; }
   int sceneGraphIndex() const { return sceneGraphIndex_; }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/DrawList.h"
 #include "engine/core/EventListeners.h"
 #include "engine/core/Layer.h"
 #include "engine/core/ReleasePool.h"
@@ -75,6 +77,51 @@ TEST_F(TouchDispatchTest, GlobalZOrderLiftsANodeAboveLaterSiblings) {
   listen(b, "b", false);
   h.touchDown(nullptr, {1, 1});
   EXPECT_EQ(log, (std::vector<std::string>{"a:began", "b:began"}));
+}
+
+// Listeners are called in the exact reverse of the draw order, hidden nodes included, however
+// local z, global z and the order of adding mix; and so are several claimers' moves and ends.
+TEST_F(TouchDispatchTest, EveryPhaseFollowsTheReverseDrawOrderOfTheWholeScene) {
+  // (parent index, local z, global z); node 0 is the scene.
+  struct Spec {
+    std::size_t parent;
+    int z;
+    float globalZ;
+  };
+  const std::vector<Spec> tree = {{0, 0, 0},   {0, -2, 0},  {0, 3, 0},  {1, 1, 0},  {1, -1, 5},
+                                  {2, 0, 0},   {2, 0, -1},  {2, -4, 0}, {3, 0, 5},  {3, 2, 0},
+                                  {4, -1, 0},  {5, 1, 100}, {0, 3, 0},  {7, 0, 0},  {12, -1, 0},
+                                  {12, 0, -1}, {6, 0, 5},   {9, 0, 0},  {9, -3, 5}, {0, -2, 100}};
+  std::vector<Node*> nodes = {scene};
+  for (const Spec& s : tree) {
+    nodes.push_back(make<Layer>());
+    nodes[s.parent]->addChild(nodes.back(), s.z);
+    nodes.back()->setGlobalZOrder(s.globalZ);
+  }
+  nodes[3]->setVisible(false);  // touch order takes hidden nodes too
+  nodes[5]->setLocalZOrder(-3);
+  // Listeners registered in an order unlike the tree's; node 8 has two.
+  for (std::size_t i = nodes.size(); i-- > 1;) listen(nodes[i], std::to_string(i), true);
+  listen(nodes[8], "8b", true);
+
+  std::vector<std::string> drawn;
+  for (const DrawItem& item : buildDrawList(scene, true)) {
+    if (item.node == scene) continue;
+    const auto i =
+        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), item.node) - nodes.begin());
+    drawn.insert(drawn.begin(), std::to_string(i));
+    if (i == 8) drawn.insert(drawn.begin() + 1, "8b");
+  }
+  ASSERT_EQ(drawn.size(), tree.size() + 1);  // every node and the second listener
+  gesture();
+  for (const char* phase : {"began", "moved", "ended"}) {
+    std::vector<std::string> expected;
+    for (const std::string& name : drawn) expected.push_back(name + ":" + phase);
+    std::vector<std::string> got;
+    for (const std::string& line : log)
+      if (line.ends_with(std::string(":") + phase)) got.push_back(line);
+    EXPECT_EQ(got, expected) << phase;
+  }
 }
 
 TEST_F(TouchDispatchTest, MovesAndEndsGoOnlyToClaimers) {
