@@ -183,20 +183,35 @@ ParticleConfigResult parseParticleConfig(std::span<const std::uint8_t> bytes) {
   return {c, {}};
 }
 
-ParticleConfigResult loadParticleConfig(const std::filesystem::path& file) {
+std::optional<std::vector<std::uint8_t>> readParticleFile(const std::filesystem::path& file,
+                                                          std::string& error) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, "cannot open " + file.string()};
+  if (!in) {
+    error = "cannot open " + file.string();
+    return std::nullopt;
+  }
   // A description is a few kilobytes; one that does not end soon is not one.
   std::vector<std::uint8_t> bytes;
   char buffer[16 * 1024];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (bytes.size() > ParticleConfig::kMaxFileBytes)
-      return {std::nullopt,
-              "file larger than " + std::to_string(ParticleConfig::kMaxFileBytes >> 20) + " MB"};
+    if (bytes.size() > ParticleConfig::kMaxFileBytes) {
+      error = "file larger than " + std::to_string(ParticleConfig::kMaxFileBytes >> 20) + " MB";
+      return std::nullopt;
+    }
   }
-  if (in.bad()) return {std::nullopt, "cannot read " + file.string()};
-  return parseParticleConfig(bytes);
+  if (in.bad()) {
+    error = "cannot read " + file.string();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+ParticleConfigResult loadParticleConfig(const std::filesystem::path& file) {
+  std::string error;
+  const std::optional<std::vector<std::uint8_t>> bytes = readParticleFile(file, error);
+  if (!bytes) return {std::nullopt, error};
+  return parseParticleConfig(*bytes);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 
@@ -72,5 +73,8 @@ struct ParticleConfigResult {
 };
 ParticleConfigResult parseParticleConfig(std::span<const std::uint8_t> bytes);
 ParticleConfigResult loadParticleConfig(const std::filesystem::path& file);
+// A description file's bytes (at most kMaxFileBytes), or nullopt with why in `error`.
+std::optional<std::vector<std::uint8_t>> readParticleFile(const std::filesystem::path& file,
+                                                          std::string& error);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/ParticleConfigCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     empty->plistName_ = plistFile;
     return empty;  // never active, no particles: finished at once
   }
-  ParticleConfigResult loaded = loadParticleConfig(*path);
+  ParticleConfigResult loaded = ParticleConfigCache::instance().load(*path);
   if (!loaded.config) {
     if (firstReportOf(plistFile))
       log("broken particle description " + plistFile + ": " + loaded.error);

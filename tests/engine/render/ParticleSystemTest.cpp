@@ -4,6 +4,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -313,6 +314,39 @@ TEST_F(ParticleSystemTest, BadDescriptionsNameTheirFault) {
   ParticleSystem* again = ParticleSystem::create("bad.plist");
   EXPECT_TRUE(again->isFinished());
   EXPECT_EQ(logLinesContaining("bad.plist"), 1u);
+}
+
+// Descriptions are parsed once per file content, yet a file changed on disk is seen on the next
+// create: a value changed in place (same length), the file broken, gone and written again.
+TEST_F(ParticleSystemTest, ARewrittenDescriptionIsReadAfresh) {
+  const auto withLife = [](const char* life) {
+    return std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>life</key>") +
+           life + "</dict></plist>";
+  };
+  const struct {
+    std::string bytes;  // empty: the file is removed
+    float life;         // 0: an empty, finished system
+  } steps[] = {
+      {withLife("<real>0.25</real>"), 0.25f},
+      {withLife("<real>0.25</real>"), 0.25f},
+      {withLife("<real>0.75</real>"), 0.75f},
+      {withLife("<string>long</string>"), 0},
+      {"", 0},
+      {withLife("<real>0.50</real>"), 0.5f},
+  };
+  for (const auto& step : steps) {
+    if (step.bytes.empty())
+      std::filesystem::remove(folder_.path() / "again.plist");
+    else
+      folder_.write("again.plist", step.bytes);
+    ParticleSystem* ps = ParticleSystem::create("again.plist");
+    if (step.life == 0) {
+      EXPECT_TRUE(ps->isFinished()) << step.bytes;
+      continue;
+    }
+    EXPECT_TRUE(ps->isActive()) << step.bytes;
+    EXPECT_FLOAT_EQ(ps->getLife(), step.life) << step.bytes;
+  }
 }
 
 }  // namespace
