@@ -8,9 +8,14 @@ namespace engine {
 
 namespace {
 
-void collectSubtree(Node* node, std::vector<Node*>& out) {
-  out.push_back(node);
-  for (std::size_t i = 0; i < node->getChildrenCount(); ++i) collectSubtree(node->childAt(i), out);
+// The nodes of a subtree, parents before children, that have timers (or the per-frame update)
+// and that have actions. Work started during the frame first runs in the next one, so a node
+// without any when the frame's walk begins has nothing to advance in it.
+void collectBusy(Node* node, std::vector<Node*>& timed, std::vector<Node*>& acting) {
+  if (node->hasScheduledWork()) timed.push_back(node);
+  if (node->getNumberOfRunningActions() > 0) acting.push_back(node);
+  for (std::size_t i = 0; i < node->getChildrenCount(); ++i)
+    collectBusy(node->childAt(i), timed, acting);
 }
 
 }  // namespace
@@ -149,14 +154,21 @@ void Director::deliver(const QueuedInput& in) {
 }
 
 void Director::advance(float dt) {
-  std::vector<Node*> nodes;
-  collectSubtree(running_.get(), nodes);
+  // The lists of the last frame lend their room (taken, not shared, should a call-back ever run a
+  // frame of its own).
+  std::vector<Node*> timed = std::move(timedNodes_);
+  std::vector<Node*> acting = std::move(actingNodes_);
+  timed.clear();
+  acting.clear();
+  collectBusy(running_.get(), timed, acting);
   // Nodes removed during the walk stay alive in the release pool until the frame ends; they are
   // skipped once they have left the scene.
-  for (Node* n : nodes)
+  for (Node* n : timed)
     if (n->isRunning()) n->advanceTimers(dt, frame_);
-  for (Node* n : nodes)
+  for (Node* n : acting)
     if (n->isRunning()) n->advanceActions(dt, frame_);
+  timedNodes_ = std::move(timed);
+  actingNodes_ = std::move(acting);
 }
 
 void Director::mainLoop(float dt) {

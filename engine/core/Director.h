@@ -111,6 +111,10 @@ class Director {
   EventDispatcher dispatcher_;
   FrameRenderer* renderer_ = nullptr;
   std::vector<QueuedInput> input_;
+  // Room for the lists of nodes a frame advances, kept from frame to frame; emptied before each
+  // use, so what they hold in between is never read.
+  std::vector<Node*> timedNodes_;
+  std::vector<Node*> actingNodes_;
   std::function<void(const InputEvent&)> inputObserver_;
   Touch touch_;
   bool touchDown_ = false;

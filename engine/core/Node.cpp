@@ -280,29 +280,48 @@ bool Node::isScheduled(const std::string& key) const {
   return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
 }
 
+void Node::runDueTimer(std::size_t index) {
+  Timer& t = timers_[index];
+  const auto elapsed = static_cast<float>(t.elapsed);
+  TimerCallback fn = t.fn;  // the call-back may unschedule or replace itself
+  if (t.once) {
+    timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(index));
+  } else {
+    // At most once a frame: a long frame does not queue up extra calls.
+    t.elapsed = std::min(t.elapsed - t.interval, static_cast<double>(t.interval));
+  }
+  fn(elapsed);
+}
+
 void Node::advanceTimers(float dt, std::uint64_t frame) {
   if (updateScheduled_ && updateFirstFrame_ <= frame) update(dt);
   if (timers_.empty()) return;
-  // Collect the keys due this frame first: a call-back may (un)schedule others or remove the node.
-  std::vector<std::string> due;
-  for (Timer& t : timers_) {
+  // Find the timers due this frame first: a call-back may (un)schedule others or remove the node.
+  std::size_t dueCount = 0;
+  std::size_t firstDue = 0;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    Timer& t = timers_[i];
     if (t.firstFrame > frame) continue;
     t.elapsed += dt;
-    if (t.elapsed + kTimeEpsilon >= t.interval) due.push_back(t.key);
+    if (t.elapsed + kTimeEpsilon >= t.interval && dueCount++ == 0) firstDue = i;
+  }
+  if (dueCount == 0) return;
+  if (dueCount == 1) {
+    runDueTimer(firstDue);  // nothing ran before it that could have moved or removed it
+    return;
+  }
+  // Several: by key, as each earlier call-back may have unscheduled or replaced a later one.
+  std::vector<std::string> due;
+  due.reserve(dueCount);
+  for (std::size_t i = firstDue; i < timers_.size(); ++i) {
+    const Timer& t = timers_[i];
+    if (t.firstFrame <= frame && t.elapsed + kTimeEpsilon >= t.interval) due.push_back(t.key);
   }
   for (const std::string& key : due) {
     auto it =
         std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.key == key; });
     if (it == timers_.end()) continue;  // unscheduled by an earlier call-back
-    const auto elapsed = static_cast<float>(it->elapsed);
-    TimerCallback fn = it->fn;  // the call-back may unschedule or replace itself
-    if (it->once) {
-      timers_.erase(it);
-    } else {
-      // At most once a frame: a long frame does not queue up extra calls.
-      it->elapsed = std::min(it->elapsed - it->interval, static_cast<double>(it->interval));
-    }
-    fn(elapsed);
+    runDueTimer(static_cast<std::size_t>(it - timers_.begin()));
   }
 }
 

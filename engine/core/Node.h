@@ -136,6 +136,8 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isScheduled(const std::string& key) const;
   // Timers scheduled on this node (schedule, scheduleOnce), not counting the per-frame update.
   std::size_t getNumberOfScheduledTimers() const { return timers_.size(); }
+  // Timers or the per-frame update scheduled.
+  bool hasScheduledWork() const { return updateScheduled_ || !timers_.empty(); }
 
   // --- Lifecycle ------------------------------------------------------------------------------
   // Called when the node joins / leaves the running scene.
@@ -185,6 +187,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void insertChild(std::shared_ptr<Node> child);
   void sortChildren();
   void detachChild(std::size_t index, bool cleanup);
+  // Calls the due timer at `index` (dropping it first if it runs once).
+  void runDueTimer(std::size_t index);
   std::uint64_t firstFrameForNewWork() const;
 
   Vec2 position_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,78 @@ TEST(Timers, IntervalFiresAtMostOnceAFrameAndOnceTimersFireOnce) {
   EXPECT_EQ(tenth, 11);
   EXPECT_EQ(p->updates, 61);
   EXPECT_EQ(every, 91);
+}
+
+// A call-back gives work to a node that had none when the frame began (one in the scene, one
+// added by the call-back): timers, the per-frame update and actions all first run in the next
+// frame, and from then on once a frame.
+TEST(Timers, WorkGivenDuringAFrameToAnIdleNodeFirstRunsInTheNext) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  Probe* starter = make<Probe>();
+  Probe* idle = make<Probe>();
+  s->addChild(starter);
+  s->addChild(idle);
+  Probe* added = nullptr;
+  int idleCalls = 0, addedCalls = 0;
+  auto giveWork = [](Probe* p, int& calls) {
+    p->schedule([&calls](float) { ++calls; }, 0, "every");
+    p->scheduleUpdate();
+    p->runAction(MoveBy::create(1.0f, {60, 0}));
+  };
+  starter->scheduleOnce(
+      [&](float) {
+        giveWork(idle, idleCalls);
+        added = make<Probe>();
+        s->addChild(added);
+        giveWork(added, addedCalls);
+      },
+      0, "start");
+  h.step();
+  ASSERT_NE(added, nullptr);
+  for (Probe* p : {idle, added}) {
+    EXPECT_EQ(p->updates, 0);
+    EXPECT_EQ(p->getPositionX(), 0.0f);
+  }
+  EXPECT_EQ(idleCalls + addedCalls, 0);
+  h.step(2);
+  EXPECT_EQ(idleCalls, 2);
+  EXPECT_EQ(addedCalls, 2);
+  for (Probe* p : {idle, added}) {
+    EXPECT_EQ(p->updates, 2);
+    EXPECT_NEAR(p->getPositionX(), 2.0f, 1e-4);
+  }
+}
+
+// Several timers due in one frame: each runs unless an earlier call-back of the frame took it
+// away; one that runs once may unschedule itself or a sibling that already ran.
+TEST(Timers, ACallBackMayUnscheduleTimersDueInTheSameFrame) {
+  testsupport::Harness h;
+  Scene* s = h.runEmptyScene();
+  Probe* p = make<Probe>();
+  s->addChild(p);
+  std::vector<std::string> calls;
+  p->schedule(
+      [&](float) {
+        calls.push_back("a");
+        p->unschedule("c");
+      },
+      0, "a");
+  p->schedule([&](float) { calls.push_back("b"); }, 0, "b");
+  p->schedule([&](float) { calls.push_back("c"); }, 0, "c");
+  p->scheduleOnce(
+      [&](float) {
+        calls.push_back("d");
+        p->unschedule("a");
+        p->unschedule("d");
+      },
+      0, "d");
+  h.step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "d"}));
+  calls.clear();
+  h.step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b"}));
+  EXPECT_EQ(p->getNumberOfScheduledTimers(), 1u);
 }
 
 TEST(Timers, PauseStopsTimersAndActionsButNotInput) {
