@@ -57,17 +57,18 @@ Plan pressAndWatch(PlayContext& c, engine::Vec2 at, NodeRef within, std::vector<
   c.finger().moveTo(at + nudgeFrom(at, kFirstNudge));
   co_await c.frame();
   std::unordered_map<const engine::Node*, engine::Vec2> before;
-  for (engine::Node* n : descendants(within.get())) before[n] = worldPosition(n);
+  const std::vector<PlacedNode> placed = descendantsWithWorldPositions(within.get());
+  before.reserve(placed.size());
+  for (const PlacedNode& p : placed) before[p.node] = p.world;
   const engine::Vec2 first = c.finger().position();
   c.finger().moveTo(first + nudgeFrom(first, kSecondNudge));
   co_await c.frame();
   const engine::Vec2 moved = c.finger().position() - first;
   if (moved.length() < 1.0f) co_return;
   std::vector<engine::Node*> following;
-  for (engine::Node* n : descendants(within.get())) {
-    const auto was = before.find(n);
-    if (was != before.end() && sameDelta(worldPosition(n) - was->second, moved))
-      following.push_back(n);
+  for (const PlacedNode& p : descendantsWithWorldPositions(within.get())) {
+    const auto was = before.find(p.node);
+    if (was != before.end() && sameDelta(p.world - was->second, moved)) following.push_back(p.node);
   }
   for (engine::Node* n : following) {
     const bool carriedByAnother = std::any_of(following.begin(), following.end(), [n](auto* o) {

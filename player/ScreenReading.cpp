@@ -148,6 +148,23 @@ std::vector<engine::Node*> descendantsWhere(const engine::Node* root, const Node
   return out;
 }
 
+std::vector<PlacedNode> descendantsWithWorldPositions(const engine::Node* root) {
+  std::vector<PlacedNode> out;
+  if (root == nullptr) return out;
+  // Depth first, each node's children under the world transform of the node, taken as
+  // worldPosition() takes it (nodeToWorldTransform of the parent), so the points are identical.
+  const auto visit = [&out](const auto& self, const engine::Node* parent,
+                            const engine::AffineTransform& world) -> void {
+    for (std::size_t i = 0; i < parent->getChildrenCount(); ++i) {
+      engine::Node* child = parent->childAt(i);
+      out.push_back({child, world.apply(child->getPosition())});
+      if (child->getChildrenCount() > 0) self(self, child, child->nodeToWorldTransform());
+    }
+  };
+  visit(visit, root, root->nodeToWorldTransform());
+  return out;
+}
+
 engine::Node* firstDescendantWhere(const engine::Node* root, const NodeTest& test) {
   return root != nullptr ? findFirst(root, test) : nullptr;
 }

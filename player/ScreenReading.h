@@ -57,6 +57,13 @@ using NodeTest = std::function<bool(const engine::Node*)>;
 // The node's descendants (not the node itself), parents before children, siblings in draw order.
 std::vector<engine::Node*> descendants(const engine::Node* root);
 std::vector<engine::Node*> descendantsWhere(const engine::Node* root, const NodeTest& test);
+// Every descendant as descendants() lists them, with its worldPosition(); each parent's world
+// transform is worked out once for all its children (the same values, far fewer products).
+struct PlacedNode {
+  engine::Node* node;
+  engine::Vec2 world;
+};
+std::vector<PlacedNode> descendantsWithWorldPositions(const engine::Node* root);
 engine::Node* firstDescendantWhere(const engine::Node* root, const NodeTest& test);
 std::vector<engine::Node*> childrenWhere(const engine::Node* parent, const NodeTest& test);
 engine::Node* firstChildWhere(const engine::Node* parent, const NodeTest& test);
