@@ -223,12 +223,18 @@ Action* Node::getActionByTag(int tag) const {
   return nullptr;
 }
 
-std::size_t Node::getNumberOfRunningActions() const {
-  return actions_.size();
-}
-
 void Node::advanceActions(float dt, std::uint64_t frame) {
   if (actions_.empty()) return;
+  if (actions_.size() == 1) {
+    // The usual case: one action, held for the length of its step, needs no snapshot.
+    if (actions_.front().firstFrame > frame) return;
+    const ActionPtr held = actions_.front().action;  // the step may stop it or remove this node
+    Action* a = held.get();
+    if (a->getTarget() != this) return;
+    a->step(dt);
+    if (a->getTarget() == this && a->isDone()) stopAction(a);
+    return;
+  }
   // Step a snapshot: steps may start, stop or remove actions, or remove this very node.
   thread_local std::vector<ActionPtr> snapshot;
   const std::size_t base = snapshot.size();

@@ -118,7 +118,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void stopActionByTag(int tag);
   void stopAllActions();
   Action* getActionByTag(int tag) const;
-  std::size_t getNumberOfRunningActions() const;
+  std::size_t getNumberOfRunningActions() const { return actions_.size(); }
 
   // --- Scheduling -----------------------------------------------------------------------------
   using TimerCallback = std::function<void(float)>;
