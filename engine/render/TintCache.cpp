@@ -1,5 +1,7 @@
 #include "engine/render/TintCache.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace engine {
@@ -17,17 +19,32 @@ std::size_t TintCache::bytesOf(const Texture& t) {
 std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {
   const int w = source.width();
   const int h = source.height();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  // Premultiplied channels stay premultiplied when multiplied by a factor in [0,1].
-  const auto scale = [](std::uint32_t channel, std::uint8_t factor) -> std::uint32_t {
-    return (channel * factor + 127u) / 255u;
-  };
-  std::size_t i = 0;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x, ++i) {
-      const std::uint32_t p = source.premultipliedAt(mirrored ? w - 1 - x : x, y);
-      pixels[i] = (p & 0xFF000000u) | (scale((p >> 16) & 0xFFu, tint.r) << 16) |
-                  (scale((p >> 8) & 0xFFu, tint.g) << 8) | scale(p & 0xFFu, tint.b);
+  const auto rowLength = static_cast<std::size_t>(w);
+  std::vector<std::uint32_t> pixels(rowLength * static_cast<std::size_t>(h));
+  // The pictures' own pixel words, read row by row (a call per pixel made a window-sized
+  // background's mirrored copy cost about 5 ms, a frame's worth, whenever it was made again).
+  const auto* from = reinterpret_cast<const std::uint32_t*>(source.data());
+  if (tint == Color3B::white()) {
+    // Mirrored alone: each row reversed.
+    for (std::size_t y = 0, i = 0; y < static_cast<std::size_t>(h); ++y, i += rowLength)
+      std::reverse_copy(from + i, from + i + rowLength, pixels.data() + i);
+    return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
+  }
+  // Premultiplied channels stay premultiplied when multiplied by a factor in [0,1]: each channel
+  // becomes (channel · factor + 127) / 255, looked up in a table per channel.
+  std::array<std::uint32_t, 256> red{}, green{}, blue{};
+  for (std::uint32_t c = 0; c < 256; ++c) {
+    red[c] = ((c * tint.r + 127u) / 255u) << 16;
+    green[c] = ((c * tint.g + 127u) / 255u) << 8;
+    blue[c] = (c * tint.b + 127u) / 255u;
+  }
+  for (std::size_t y = 0, i = 0; y < static_cast<std::size_t>(h); ++y, i += rowLength) {
+    const std::uint32_t* row = from + i;
+    std::uint32_t* out = pixels.data() + i;
+    for (std::size_t x = 0; x < rowLength; ++x) {
+      const std::uint32_t p = row[mirrored ? rowLength - 1 - x : x];
+      out[x] =
+          (p & 0xFF000000u) | red[(p >> 16) & 0xFFu] | green[(p >> 8) & 0xFFu] | blue[p & 0xFFu];
     }
   }
   return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
@@ -50,12 +67,20 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirro
     }
     drop(entry);
   }
-  std::shared_ptr<Texture> copy = makeTinted(source, tint, mirrored);
+  // The copy made for the last ask that kept nothing serves again when the same is asked for next
+  // (two draws of one mirrored background in a frame made it twice).
+  std::shared_ptr<Texture> copy =
+      lastUnkept_ && lastUnkeptKey_ == key && lastUnkeptRevision_ == source.revision()
+          ? std::move(lastUnkept_)
+          : makeTinted(source, tint, mirrored);
+  lastUnkept_.reset();
   auto asked = asked_.find(key);
   if (asked == asked_.end() || asked->second + 1 < frame_) {
     // First asked for (or not since the frame before last): no sign yet that it is asked again.
     asked_[key] = frame_;
     lastUnkept_ = std::move(copy);
+    lastUnkeptKey_ = key;
+    lastUnkeptRevision_ = source.revision();
     return *lastUnkept_;
   }
   asked_.erase(asked);

@@ -57,6 +57,7 @@ class TintCache {
   std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
   std::unordered_map<std::uint64_t, std::uint64_t> asked_;  // key -> frame of a copy not kept
   std::shared_ptr<Texture> lastUnkept_;                     // valid until the next call
+  std::uint64_t lastUnkeptKey_ = 0, lastUnkeptRevision_ = 0;
 };
 
 }  // namespace engine

@@ -81,5 +81,52 @@ TEST(TintCacheTest, TheLeastRecentlyUsedGoPastTheBudget) {
   EXPECT_LE(cache.bytes(), 2u * 8u * 4u * 4u);
 }
 
+TEST(TintCacheTest, EveryChannelIsMultipliedByItsFactorRoundedToTheNearest) {
+  // Every channel value against every factor that matters: 0, 1, a few between, 254 and 255.
+  std::vector<std::uint32_t> px;
+  for (std::uint32_t v = 0; v < 256; ++v)
+    px.push_back((v << 24) | (v << 16) | ((255 - v) << 8) | v);
+  const Texture source("ramp", 64, 4, px);
+  for (const Color3B tint : {Color3B{255, 255, 255}, Color3B{0, 0, 0}, Color3B{1, 128, 254},
+                             Color3B{255, 3, 77}, Color3B{200, 255, 10}}) {
+    for (const bool mirrored : {false, true}) {
+      if (tint == Color3B::white() && !mirrored) continue;  // never asked for: it is the picture
+      const std::shared_ptr<Texture> copy = TintCache::makeTinted(source, tint, mirrored);
+      for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 64; ++x) {
+          const std::uint32_t p = source.premultipliedAt(mirrored ? 63 - x : x, y);
+          const auto mul = [](std::uint32_t c, std::uint32_t f) { return (c * f + 127) / 255; };
+          const std::uint32_t want = (p & 0xFF000000u) | (mul((p >> 16) & 255, tint.r) << 16) |
+                                     (mul((p >> 8) & 255, tint.g) << 8) | mul(p & 255, tint.b);
+          ASSERT_EQ(copy->premultipliedAt(x, y), want)
+              << "tint " << int(tint.r) << "," << int(tint.g) << "," << int(tint.b)
+              << (mirrored ? " mirrored" : "") << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(TintCacheTest, TheCopyMadeForAnAskThatKeptNothingServesTheNextAsk) {
+  TintCache cache;
+  Texture source = picture(8, 4);
+  // Two draws of one mirrored picture in a frame: the copy made for the first is kept for the
+  // second, not made again.
+  const Texture* first = &cache.tinted(source, Color3B::white(), true);
+  EXPECT_EQ(cache.entries(), 0u);
+  EXPECT_EQ(&cache.tinted(source, Color3B::white(), true), first);
+  EXPECT_EQ(cache.entries(), 1u);
+
+  // Not once the picture has changed (the new copy is made while the old one is still held).
+  TintCache other;
+  const Texture* made = &other.tinted(source, {1, 2, 3});
+  source.data()[0] = 0;
+  source.markModified();
+  const Texture& again = other.tinted(source, {1, 2, 3});
+  EXPECT_NE(&again, made);
+  EXPECT_EQ(again.premultipliedAt(0, 0),
+            TintCache::makeTinted(source, {1, 2, 3})->premultipliedAt(0, 0));
+}
+
 }  // namespace
 }  // namespace engine
