@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -199,9 +200,11 @@ Action* Node::runAction(ActionPtr action) {
 void Node::stopAction(Action* action) {
   for (auto it = actions_.begin(); it != actions_.end(); ++it) {
     if (it->action.get() == action) {
-      ActionPtr keep = it->action;  // the action may be stopping itself from inside its step
+      ActionPtr keep = std::move(it->action);
       actions_.erase(it);
       keep->stop();
+      // An action stopped from inside its own step lives on until the step has returned.
+      if (keep.get() == stepping_) parked_ = std::move(keep);
       return;
     }
   }
@@ -214,7 +217,10 @@ void Node::stopActionByTag(int tag) {
 void Node::stopAllActions() {
   std::vector<RunningAction> stopping;
   stopping.swap(actions_);
-  for (auto& r : stopping) r.action->stop();
+  for (auto& r : stopping) {
+    r.action->stop();
+    if (r.action.get() == stepping_) parked_ = r.action;  // as in stopAction
+  }
 }
 
 Action* Node::getActionByTag(int tag) const {
@@ -226,13 +232,17 @@ Action* Node::getActionByTag(int tag) const {
 void Node::advanceActions(float dt, std::uint64_t frame) {
   if (actions_.empty()) return;
   if (actions_.size() == 1) {
-    // The usual case: one action, held for the length of its step, needs no snapshot.
+    // The usual case: one action needs no snapshot. Should its step stop it (or remove this node,
+    // which stops it), the stop parks it here until the step has returned; the node itself lives
+    // to the end of the frame.
     if (actions_.front().firstFrame > frame) return;
-    const ActionPtr held = actions_.front().action;  // the step may stop it or remove this node
-    Action* a = held.get();
+    Action* a = actions_.front().action.get();
     if (a->getTarget() != this) return;
+    stepping_ = a;
     a->step(dt);
+    stepping_ = nullptr;
     if (a->getTarget() == this && a->isDone()) stopAction(a);
+    parked_.reset();
     return;
   }
   // Step a snapshot: steps may start, stop or remove actions, or remove this very node.

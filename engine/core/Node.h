@@ -210,6 +210,9 @@ class Node : public std::enable_shared_from_this<Node> {
   std::uint64_t arrival_ = 0;
 
   std::vector<RunningAction> actions_;
+  // The lone action being stepped, and where a stop during that step keeps it until it returns.
+  Action* stepping_ = nullptr;
+  ActionPtr parked_;
   std::vector<Timer> timers_;
   bool updateScheduled_ = false;
   std::uint64_t updateFirstFrame_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,48 @@ TEST_F(ActionsTest, CallBackThatRemovesItsOwnNodeIsSafe) {
   EXPECT_FALSE(after) << "the rest of the sequence went with the node";
   EXPECT_TRUE(watch.expired()) << "freed at the end of the frame";
   EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+// A node's only action stops itself from inside its own step, each way there is: the rest of it
+// does not run, the node keeps no action, and the action is let go once its step has returned
+// (the sanitizer build checks that nothing touches it after).
+TEST_F(ActionsTest, ALoneActionMayStopItselfFromInsideItsStep) {
+  const struct {
+    const char* how;
+    std::function<void(Node*)> stop;
+  } cases[] = {
+      {"stopActionByTag", [](Node* n) { n->stopActionByTag(5); }},
+      {"stopAction", [](Node* n) { n->stopAction(n->getActionByTag(5)); }},
+      {"stopAllActions", [](Node* n) { n->stopAllActions(); }},
+      {"cleanup", [](Node* n) { n->cleanup(); }},
+      {"removeFromParent", [](Node* n) { n->removeFromParent(); }},
+      {"stopped and a new one run",
+       [](Node* n) {
+         n->stopAllActions();
+         n->runAction(MoveBy::create(1.0f, {60, 0}));
+       }},
+  };
+  for (const auto& c : cases) {
+    Node* child = addNode();
+    const std::shared_ptr<Node> keep = child->shared_from_this();
+    bool after = false;
+    auto sequence = Sequence::create({CallFunc::create([child, &c] { c.stop(child); }),
+                                      CallFunc::create([&after] { after = true; })});
+    sequence->setTag(5);
+    const std::weak_ptr<Action> watch = sequence;
+    child->runAction(std::move(sequence));
+    h.step();
+    EXPECT_FALSE(after) << c.how;
+    EXPECT_TRUE(watch.expired()) << c.how;
+    const bool replaced = child->getNumberOfRunningActions() == 1;
+    EXPECT_EQ(replaced, std::string(c.how) == "stopped and a new one run") << c.how;
+    if (replaced) {
+      EXPECT_EQ(child->getPositionX(), 0.0f) << c.how << ": started during the frame";
+      h.step();
+      EXPECT_NEAR(child->getPositionX(), 1.0f, 1e-4) << c.how;
+    }
+    child->removeFromParent();
+  }
 }
 
 TEST_F(ActionsTest, RemoveSelfEndsTheSequenceAndFreesTheNode) {
