@@ -92,6 +92,13 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirro
   return *entries_.front().copy;
 }
 
+void TintCache::keepUsing(const Texture& source, Color3B tint, bool mirrored) {
+  const auto found = index_.find(keyOf(source, tint, mirrored));
+  if (found == index_.end() || found->second->revision != source.revision()) return;
+  found->second->lastUsed = frame_;
+  entries_.splice(entries_.begin(), entries_, found->second);
+}
+
 void TintCache::nextFrame() {
   ++frame_;
   while (!entries_.empty() && entries_.back().lastUsed + kKeepFrames < frame_)

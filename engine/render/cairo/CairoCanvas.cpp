@@ -284,6 +284,10 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
   const bool copyable = pictureCopies_ && d.blend == BlendMode::Normal && p.sampled &&
                         (!p.turned || (p.wholePixels && p.inside));
   const PictureCopyCache::Copy* copy = copyable ? pictureCopy(d, p) : nullptr;
+  // A map gliding over a mirrored background draws it from copies; it needs its mirrored picture
+  // again to be drawn at rest, which would be made anew (a few ms) had it gone unused meanwhile.
+  if (copy != nullptr && (p.mirrored || !(d.tint == Color3B::white())))
+    tints_.keepUsing(*d.texture, d.tint, p.mirrored);
   if (!paint || p.box.empty()) return;
 
   const Rect& r = p.region;
@@ -295,6 +299,10 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
   // goes on by whole pixels and is clipped to just the box; an upright picture to a box with the
   // middle of its rectangle; a turned one, whose sampling cairo fits to its whole extent, not.
   if (trim && copy != nullptr) clipTo(cr_, p.box);
+  // A copy put down for a moving upright picture may lie a pixel off its rectangle: clipped to
+  // the rectangle where the picture is, without the shortcuts too (see the padding below).
+  const bool movingUpright = copy != nullptr && copyMoving_ && !p.turned;
+  if (!trim && movingUpright) clipTo(cr_, p.paintClip);
   if (trim && copy == nullptr && !p.turned) clipTo(cr_, p.paintClip);
   cairo_surface_t* picture = nullptr;
   if (copy != nullptr) {
@@ -346,10 +354,38 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
   cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest || copy
                                                       ? CAIRO_FILTER_NEAREST
                                                       : CAIRO_FILTER_BILINEAR);
-  if (d.opacity == 255) {
-    cairo_paint(cr_);
-  } else {
-    cairo_paint_with_alpha(cr_, d.opacity / 255.0);
+  const auto paintSource = [&] {
+    if (d.opacity == 255) {
+      cairo_paint(cr_);
+    } else {
+      cairo_paint_with_alpha(cr_, d.opacity / 255.0);
+    }
+  };
+  paintSource();
+  if (movingUpright) {
+    // Where the copy, put down up to half a pixel off, leaves a strip of the picture's rectangle
+    // (at most a pixel wide), its edge pixels are repeated over it: the rectangle is filled as a
+    // direct draw fills it, so tiles that abut leave no seam and an opaque picture hides what lies
+    // under it, as the frame renderer expects. Only the strips are painted padded (pixman pads
+    // off its fast paths).
+    const auto cx = static_cast<int>(copyOrigin_.x), cy = static_cast<int>(copyOrigin_.y);
+    const PixelBox placed{cx, cy, cx + cairo_image_surface_get_width(copy->surface),
+                          cy + cairo_image_surface_get_height(copy->surface)};
+    const PixelBox& rect = p.paintClip;
+    // Left and right of the copy, then above and below it between those (no pixel twice).
+    const int left = std::max(rect.x0, placed.x0), right = std::min(rect.x1, placed.x1);
+    const PixelBox strips[] = {{rect.x0, rect.y0, placed.x0, rect.y1},
+                               {placed.x1, rect.y0, rect.x1, rect.y1},
+                               {left, rect.y0, right, placed.y0},
+                               {left, placed.y1, right, rect.y1}};
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    for (const PixelBox& strip : strips) {
+      if (strip.empty()) continue;
+      cairo_save(cr_);
+      clipTo(cr_, strip);
+      paintSource();
+      cairo_restore(cr_);
+    }
   }
   cairo_restore(cr_);
   if (picture != nullptr) cairo_surface_destroy(picture);
@@ -421,73 +457,98 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
   const AffineTransform regionToDevice =
       local * AffineTransform::translation(r.origin.x, r.origin.y);
   const Rect box = regionToDevice.applyToRect({0, 0, r.size.width, r.size.height});
-  int x0, y0, x1, y1;
-  if (upright) {
-    x0 = static_cast<int>(std::round(box.getMinX()));
-    y0 = static_cast<int>(std::round(box.getMinY()));
-    x1 = static_cast<int>(std::round(box.getMaxX()));
-    y1 = static_cast<int>(std::round(box.getMaxY()));
-  } else {
-    x0 = static_cast<int>(std::floor(box.getMinX())) - 1;
-    y0 = static_cast<int>(std::floor(box.getMinY())) - 1;
-    x1 = static_cast<int>(std::ceil(box.getMaxX())) + 1;
-    y1 = static_cast<int>(std::ceil(box.getMaxY())) + 1;
-  }
-  if (x1 <= x0 || y1 <= y0) return nullptr;
+  const auto copyBox = [&] {
+    if (upright) {
+      return PixelBox{
+          static_cast<int>(std::round(box.getMinX())), static_cast<int>(std::round(box.getMinY())),
+          static_cast<int>(std::round(box.getMaxX())), static_cast<int>(std::round(box.getMaxY()))};
+    }
+    return PixelBox{static_cast<int>(std::floor(box.getMinX())) - 1,
+                    static_cast<int>(std::floor(box.getMinY())) - 1,
+                    static_cast<int>(std::ceil(box.getMaxX())) + 1,
+                    static_cast<int>(std::ceil(box.getMaxY())) + 1};
+  };
 
   // A new copy is transparent: painting only around where the picture's content can land makes
   // the same copy for less (a window-sized layer with a few spots of dirt costs the spots), and
   // the rows never painted take no memory (see newCopySurface). The box keeps the copy's middle,
   // to which cairo fits the sampling. The memory is reckoned by those rows with the shortcuts and
   // without, so that both keep the same copies.
-  const PixelBox whole{0, 0, x1 - x0, y1 - y0};
-  PixelBox painted = whole;
-  if (upright && p.facts != nullptr) {
+  struct Making {
+    PixelBox at;       // the copy's box, relative to the whole-pixel part of the translation
+    PixelBox painted;  // the part of the copy painted
+    std::size_t bytes = 0;
+  };
+  const auto plan = [&](const PixelBox& at) {
+    Making m{at, {}, 0};
+    const PixelBox whole{0, 0, at.x1 - at.x0, at.y1 - at.y0};
+    m.painted = whole;
+    if (upright && p.facts != nullptr) {
+      const AffineTransform toCopy =
+          AffineTransform::translation(static_cast<float>(-at.x0), static_cast<float>(-at.y0));
+      const PixelBox reach = whole.intersection(
+          pixelsAround((toCopy * local)
+                           .applyToRect(contentOf(r, p.facts, d.texture->width(),
+                                                  d.texture->height(), p.mirrored, true))));
+      m.painted = whole.centredAround(reach);
+    }
+    m.bytes = static_cast<std::size_t>(whole.x1) * 4 *
+              static_cast<std::size_t>(std::max(0, m.painted.y1 - m.painted.y0));
+    return m;
+  };
+  const auto make = [&](const Making& m) -> PictureCopyCache::Copy {
+    const int w = m.at.x1 - m.at.x0, h = m.at.y1 - m.at.y0;
+    cairo_surface_t* surface = newCopySurface(w, h);
+    if (surface == nullptr) return {};
+    const PictureCopyCache::Copy made{surface, m.at.x0, m.at.y0, m.bytes};
+    const bool trimmed = shortcuts_ && !(m.painted == PixelBox{0, 0, w, h});
+    if (trimmed && m.painted.empty()) return made;  // nothing of the picture shows in it
+    const Texture& source = sourceFor(d, p.mirrored);
+    cairo_t* c = cairo_create(surface);
+    if (trimmed) clipTo(c, m.painted);
     const AffineTransform toCopy =
-        AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
-    const PixelBox reach = whole.intersection(
-        pixelsAround((toCopy * local)
-                         .applyToRect(contentOf(r, p.facts, d.texture->width(), d.texture->height(),
-                                                p.mirrored, true))));
-    painted = whole.centredAround(reach);
-  }
-  const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
-  const std::size_t bytes =
-      rowBytes * static_cast<std::size_t>(std::max(0, painted.y1 - painted.y0));
+        AffineTransform::translation(static_cast<float>(-m.at.x0), static_cast<float>(-m.at.y0));
+    cairo_surface_t* picture = nullptr;
+    cairo_matrix_t matrix;
+    if (upright) {
+      // The whole picture, its edge pixels padded out to the snapped rectangle.
+      picture = surfaceOver(source);
+      matrix = toCairo(toCopy * local);
+    } else {
+      picture = surfaceOverRegion(source, r);
+      matrix = toCairo(toCopy * regionToDevice);
+    }
+    cairo_set_matrix(c, &matrix);
+    cairo_set_source_surface(c, picture, 0, 0);
+    if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(c),
+                             key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+    cairo_paint(c);
+    cairo_destroy(c);
+    cairo_surface_destroy(picture);
+    cairo_surface_flush(surface);
+    return made;
+  };
 
+  const PixelBox at = copyBox();
+  if (at.empty()) return nullptr;
+  // Asked before find(), which counts this draw as seen.
+  const bool moving = pictureCopies_->moving(key);
+  const Making planned = plan(at);
   const PictureCopyCache::Copy* copy =
-      pictureCopies_->find(key, bytes, [&]() -> PictureCopyCache::Copy {
-        cairo_surface_t* surface = newCopySurface(x1 - x0, y1 - y0);
-        if (surface == nullptr) return {};
-        const PictureCopyCache::Copy made{surface, x0, y0, bytes};
-        const bool trimmed = shortcuts_ && !(painted == whole);
-        if (trimmed && painted.empty()) return made;  // nothing of the picture shows in it
-        const Texture& source = sourceFor(d, p.mirrored);
-        cairo_t* c = cairo_create(surface);
-        if (trimmed) clipTo(c, painted);
-        const AffineTransform toCopy =
-            AffineTransform::translation(static_cast<float>(-x0), static_cast<float>(-y0));
-        cairo_surface_t* picture = nullptr;
-        cairo_matrix_t m;
-        if (upright) {
-          // The whole picture, its edge pixels padded out to the snapped rectangle.
-          picture = surfaceOver(source);
-          m = toCairo(toCopy * local);
-        } else {
-          picture = surfaceOverRegion(source, r);
-          m = toCairo(toCopy * regionToDevice);
-        }
-        cairo_set_matrix(c, &m);
-        cairo_set_source_surface(c, picture, 0, 0);
-        if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(cairo_get_source(c),
-                                 key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-        cairo_paint(c);
-        cairo_destroy(c);
-        cairo_surface_destroy(picture);
-        cairo_surface_flush(surface);
-        return made;
-      });
+      pictureCopies_->find(key, planned.bytes, [&] { return make(planned); });
+  copyMoving_ = false;
+  if (copy == nullptr && moving) {
+    copy = pictureCopies_->findMoving(key, planned.bytes, [&] { return make(planned); });
+    if (copy == nullptr) return nullptr;
+    // Put down at the nearest whole pixel: the picture's sub-pixel offset now less the one the
+    // copy was made at lies within (-1, 1), and rounds to the nearest of -1, 0 and 1.
+    copyOrigin_ = {
+        wholeX + static_cast<float>(copy->offsetX) + std::round(local.tx - copy->madeAtX),
+        wholeY + static_cast<float>(copy->offsetY) + std::round(local.ty - copy->madeAtY)};
+    copyMoving_ = true;
+    return copy;
+  }
   if (copy == nullptr) return nullptr;
   copyOrigin_ = {wholeX + static_cast<float>(copy->offsetX),
                  wholeY + static_cast<float>(copy->offsetY)};

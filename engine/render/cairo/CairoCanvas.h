@@ -112,7 +112,8 @@ class CairoCanvas : public Canvas {
   TintCache tints_;
   std::unique_ptr<PictureCopyCache> pictureCopies_;
   std::unique_ptr<PictureFactsCache> pictureFacts_;
-  Vec2 copyOrigin_;  // where the copy pictureCopy() returned goes on the target
+  Vec2 copyOrigin_;          // where the copy pictureCopy() returned goes on the target
+  bool copyMoving_ = false;  // and whether it was made at another sub-pixel offset
   std::size_t drawsIssued_ = 0;
   bool shortcuts_ = true;
 };

@@ -101,6 +101,111 @@ TEST_F(TurnedPictureCopyTest, AStillScaledUprightPictureIsDrawnFromACopyPixelFor
   EXPECT_EQ(worstDifference(direct, pixels()), 0) << "the copy is made with the same transform";
 }
 
+// A picture gliding across a surface twice the design size: design positions in eighths land on
+// exact quarter pixels, so the drawing a moving picture gets can be named exactly.
+class MovingPictureCopyTest : public CanvasFixture {
+ protected:
+  Sprite* picture = nullptr;
+
+  void SetUp() override {
+    useSurface(200, 150, 400, 300);
+    writePicture("q.png", quadrants(40, 30, kRed, kGreen, kBlue, kYellow));
+    picture = Sprite::create("q.png");
+    picture->setPosition(100.125f, 70);  // its left edge at 160.25 pixels
+    scene_->addChild(picture);
+  }
+
+  std::vector<Color4B> pixels() const { return pixelsOf(*renderer_); }
+  static std::vector<Color4B> pixelsOf(const CanvasRenderer& r) {
+    std::vector<Color4B> out;
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x) out.push_back(r.pixel(x, y));
+    return out;
+  }
+  // The scene drawn by a renderer of its own, directly (a first frame makes no copies).
+  std::vector<Color4B> drawnDirectly() const {
+    CanvasRenderer plain(renderer_->width(), renderer_->height());
+    plain.renderFrame(*scene_);
+    return pixelsOf(plain);
+  }
+  // The scene drawn directly with the picture at `x` instead.
+  std::vector<Color4B> drawnDirectlyAt(float x) {
+    const Vec2 was = picture->getPosition();
+    picture->setPosition(x, was.y);
+    std::vector<Color4B> out = drawnDirectly();
+    picture->setPosition(was);
+    return out;
+  }
+  const PictureCopyCache& cache() const { return *renderer_->pictureCopies(); }
+};
+
+TEST_F(MovingPictureCopyTest, AGlideIsDrawnFromTheStillCopyAtTheNearestWholePixel) {
+  for (int i = 0; i < 3; ++i) render();
+  ASSERT_EQ(cache().copies(), 1u);
+  // Half a pixel on (160.75): the copy made at 160.25 goes down a whole pixel on, at 161.25.
+  picture->setPositionX(100.375f);
+  render();
+  EXPECT_EQ(pixels(), drawnDirectlyAt(100.625f));
+  // A quarter more (161.0): the same copy a whole pixel on, a quarter of a pixel off.
+  picture->setPositionX(100.5f);
+  render();
+  EXPECT_EQ(pixels(), drawnDirectlyAt(100.625f));
+  EXPECT_NE(pixels(), drawnDirectly()) << "drawn from the copy, not sampled anew";
+  EXPECT_EQ(cache().copies(), 1u);
+  EXPECT_EQ(cache().movingCopies(), 0u) << "the still copy served: nothing new was made";
+}
+
+TEST_F(MovingPictureCopyTest, APictureAtRestIsDrawnExactlyAsDirectly) {
+  for (int i = 0; i < 3; ++i) render();
+  for (int step = 1; step <= 5; ++step) {
+    picture->setPositionX(100.125f + 0.3f * static_cast<float>(step));
+    render();
+  }
+  render();  // the same transform in two frames running: at rest
+  EXPECT_EQ(pixels(), drawnDirectly());
+  render();  // drawn from its new copy
+  EXPECT_EQ(pixels(), drawnDirectly());
+}
+
+TEST_F(MovingPictureCopyTest, APictureMovingFromItsFirstFrameGetsOneMovingCopy) {
+  render();
+  for (int step = 1; step <= 6; ++step) {
+    picture->setPositionX(100.125f + 0.3f * static_cast<float>(step));
+    render();
+  }
+  EXPECT_EQ(cache().movingCopies(), 1u);
+  EXPECT_EQ(cache().copies(), 0u) << "never twice at one place: no still copy";
+  // Drawn from it within half a pixel: the red quarter's left edge is where it belongs.
+  const float left = (picture->getPositionX() - 20) * 2;  // in pixels
+  const int y = 300 - 2 * 70 - 10;                        // a row in the top half
+  EXPECT_EQ(renderer_->pixel(static_cast<int>(std::round(left)) + 1, y), kRed);
+  EXPECT_EQ(renderer_->pixel(static_cast<int>(std::round(left)) - 2, y), kBlack);
+}
+
+TEST_F(MovingPictureCopyTest, AMovingPictureFillsItsRectangleAndNoMore) {
+  // A width of 80.5 pixels: where the copy's rectangle and the picture's round to different
+  // whole pixels, the copy's edge pixels are repeated over the strip between, so abutting tiles
+  // leave no seam, and nothing lands past the picture's own rectangle.
+  // At rest its rectangle spans 160.6 to 241.1 pixels: a copy 80 pixels wide, narrower than the
+  // 81 the rectangle has at some of the places it glides through.
+  picture->setScaleX(80.5f / 80.0f);
+  picture->setPositionX(100.425f);
+  for (int i = 0; i < 3; ++i) render();
+  for (int step = 1; step <= 12; ++step) {
+    const float x = 100.425f + 0.15f * static_cast<float>(step);
+    picture->setPositionX(x);
+    render();
+    const float left = (x - 20 * 80.5f / 80.0f) * 2, right = left + 80.5f;
+    const int x0 = static_cast<int>(std::round(left)), x1 = static_cast<int>(std::round(right));
+    for (int y : {135, 150, 185}) {
+      EXPECT_NE(renderer_->pixel(x0, y), kBlack) << "step " << step << " row " << y;
+      EXPECT_NE(renderer_->pixel(x1 - 1, y), kBlack) << "step " << step << " row " << y;
+      EXPECT_EQ(renderer_->pixel(x0 - 1, y), kBlack) << "step " << step << " row " << y;
+      EXPECT_EQ(renderer_->pixel(x1, y), kBlack) << "step " << step << " row " << y;
+    }
+  }
+}
+
 TEST(PictureCopyCache, StaysWithinItsBudgetWithoutPushingOutCopiesInUse) {
   constexpr std::size_t kCopy = 64 * 64 * 4;
   PictureCopyCache cache(kCopy);
