@@ -1,7 +1,6 @@
 #include "engine/render/TintCache.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace engine {
@@ -16,38 +15,43 @@ std::size_t TintCache::bytesOf(const Texture& t) {
   return static_cast<std::size_t>(t.stride()) * static_cast<std::size_t>(t.height());
 }
 
-std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {
-  const int w = source.width();
-  const int h = source.height();
-  const auto rowLength = static_cast<std::size_t>(w);
-  std::vector<std::uint32_t> pixels(rowLength * static_cast<std::size_t>(h));
+void TintCache::tintInto(const Texture& source, Color3B tint, bool mirrored, std::uint32_t* out) {
+  const auto rowLength = static_cast<std::size_t>(source.width());
+  const auto rows = static_cast<std::size_t>(source.height());
   // The pictures' own pixel words, read row by row (a call per pixel made a window-sized
   // background's mirrored copy cost about 5 ms, a frame's worth, whenever it was made again).
   const auto* from = reinterpret_cast<const std::uint32_t*>(source.data());
   if (tint == Color3B::white()) {
     // Mirrored alone: each row reversed.
-    for (std::size_t y = 0, i = 0; y < static_cast<std::size_t>(h); ++y, i += rowLength)
-      std::reverse_copy(from + i, from + i + rowLength, pixels.data() + i);
-    return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
+    for (std::size_t i = 0; i < rowLength * rows; i += rowLength)
+      std::reverse_copy(from + i, from + i + rowLength, out + i);
+    return;
   }
   // Premultiplied channels stay premultiplied when multiplied by a factor in [0,1]: each channel
-  // becomes (channel · factor + 127) / 255, looked up in a table per channel.
-  std::array<std::uint32_t, 256> red{}, green{}, blue{};
-  for (std::uint32_t c = 0; c < 256; ++c) {
-    red[c] = ((c * tint.r + 127u) / 255u) << 16;
-    green[c] = ((c * tint.g + 127u) / 255u) << 8;
-    blue[c] = (c * tint.b + 127u) / 255u;
-  }
-  for (std::size_t y = 0, i = 0; y < static_cast<std::size_t>(h); ++y, i += rowLength) {
+  // becomes c·f / 255 rounded to the nearest, (c·f + 127) / 255, which for c·f + 128 = t is
+  // exactly (t + t / 256) / 256 (no division; a particle's copy is made anew every frame).
+  const auto scale = [](std::uint32_t channel, std::uint32_t factor) {
+    const std::uint32_t t = channel * factor + 128u;
+    return (t + (t >> 8)) >> 8;
+  };
+  const std::uint32_t r = tint.r, g = tint.g, b = tint.b;
+  for (std::size_t i = 0; i < rowLength * rows; i += rowLength) {
     const std::uint32_t* row = from + i;
-    std::uint32_t* out = pixels.data() + i;
+    std::uint32_t* to = out + i;
     for (std::size_t x = 0; x < rowLength; ++x) {
       const std::uint32_t p = row[mirrored ? rowLength - 1 - x : x];
-      out[x] =
-          (p & 0xFF000000u) | red[(p >> 16) & 0xFFu] | green[(p >> 8) & 0xFFu] | blue[p & 0xFFu];
+      to[x] = (p & 0xFF000000u) | (scale((p >> 16) & 0xFFu, r) << 16) |
+              (scale((p >> 8) & 0xFFu, g) << 8) | scale(p & 0xFFu, b);
     }
   }
-  return std::make_shared<Texture>(source.name(), w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture> TintCache::makeTinted(const Texture& source, Color3B tint, bool mirrored) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(source.width()) *
+                                    static_cast<std::size_t>(source.height()));
+  tintInto(source, tint, mirrored, pixels.data());
+  return std::make_shared<Texture>(source.name(), source.width(), source.height(),
+                                   std::move(pixels));
 }
 
 void TintCache::drop(std::list<Entry>::iterator entry) {
@@ -68,11 +72,20 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirro
     drop(entry);
   }
   // The copy made for the last ask that kept nothing serves again when the same is asked for next
-  // (two draws of one mirrored background in a frame made it twice).
-  std::shared_ptr<Texture> copy =
-      lastUnkept_ && lastUnkeptKey_ == key && lastUnkeptRevision_ == source.revision()
-          ? std::move(lastUnkept_)
-          : makeTinted(source, tint, mirrored);
+  // (two draws of one mirrored background in a frame made it twice); else, when no one holds it
+  // any more and it has the size, it takes the new pixels in place: particles, whose colours
+  // change every frame, then tint into one buffer instead of a new picture each.
+  std::shared_ptr<Texture> copy;
+  if (lastUnkept_ && lastUnkeptKey_ == key && lastUnkeptRevision_ == source.revision()) {
+    copy = std::move(lastUnkept_);
+  } else if (lastUnkept_ && lastUnkept_.use_count() == 1 &&
+             lastUnkept_->width() == source.width() && lastUnkept_->height() == source.height()) {
+    copy = std::move(lastUnkept_);
+    tintInto(source, tint, mirrored, reinterpret_cast<std::uint32_t*>(copy->data()));
+    copy->markModified();
+  } else {
+    copy = makeTinted(source, tint, mirrored);
+  }
   lastUnkept_.reset();
   auto asked = asked_.find(key);
   if (asked == asked_.end() || asked->second + 1 < frame_) {

@@ -49,6 +49,8 @@ class TintCache {
     std::shared_ptr<Texture> copy;
     std::uint64_t lastUsed;
   };
+  // Writes the tinted (and mirrored) pixels of `source` to `out`, its size.
+  static void tintInto(const Texture& source, Color3B tint, bool mirrored, std::uint32_t* out);
   static std::uint64_t keyOf(const Texture& source, Color3B tint, bool mirrored);
   static std::size_t bytesOf(const Texture& t);
   void drop(std::list<Entry>::iterator entry);

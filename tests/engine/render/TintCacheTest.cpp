@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -38,9 +39,12 @@ TEST(TintCacheTest, ColoursThatChangeEveryFrameAreNeverKept) {
       const int n = frame * 100 + p;  // a colour no other particle has had
       const Color3B colour{255, static_cast<std::uint8_t>(n % 256),
                            static_cast<std::uint8_t>(n / 256)};
+      // Each made in the one buffer the last made: every pixel the new colour's.
       const Texture& tinted = cache.tinted(particle, colour);
-      EXPECT_EQ(tinted.premultipliedAt(5, 5),
-                TintCache::makeTinted(particle, colour)->premultipliedAt(5, 5));
+      ASSERT_EQ(std::memcmp(tinted.data(), TintCache::makeTinted(particle, colour)->data(),
+                            32u * 32u * 4u),
+                0)
+          << "frame " << frame << " particle " << p;
     }
     cache.nextFrame();
   }
@@ -82,13 +86,16 @@ TEST(TintCacheTest, TheLeastRecentlyUsedGoPastTheBudget) {
 }
 
 TEST(TintCacheTest, EveryChannelIsMultipliedByItsFactorRoundedToTheNearest) {
-  // Every channel value against every factor that matters: 0, 1, a few between, 254 and 255.
+  // Every channel value against every factor.
   std::vector<std::uint32_t> px;
   for (std::uint32_t v = 0; v < 256; ++v)
     px.push_back((v << 24) | (v << 16) | ((255 - v) << 8) | v);
   const Texture source("ramp", 64, 4, px);
-  for (const Color3B tint : {Color3B{255, 255, 255}, Color3B{0, 0, 0}, Color3B{1, 128, 254},
-                             Color3B{255, 3, 77}, Color3B{200, 255, 10}}) {
+  std::vector<Color3B> tints = {Color3B::white()};
+  for (int f = 0; f < 256; ++f)
+    tints.push_back({static_cast<std::uint8_t>(f), static_cast<std::uint8_t>(255 - f),
+                     static_cast<std::uint8_t>((f * 7) % 256)});
+  for (const Color3B tint : tints) {
     for (const bool mirrored : {false, true}) {
       if (tint == Color3B::white() && !mirrored) continue;  // never asked for: it is the picture
       const std::shared_ptr<Texture> copy = TintCache::makeTinted(source, tint, mirrored);
@@ -117,13 +124,12 @@ TEST(TintCacheTest, TheCopyMadeForAnAskThatKeptNothingServesTheNextAsk) {
   EXPECT_EQ(&cache.tinted(source, Color3B::white(), true), first);
   EXPECT_EQ(cache.entries(), 1u);
 
-  // Not once the picture has changed (the new copy is made while the old one is still held).
+  // Not once the picture has changed: the copy takes the new pixels.
   TintCache other;
-  const Texture* made = &other.tinted(source, {1, 2, 3});
+  other.tinted(source, {1, 2, 3});
   source.data()[0] = 0;
   source.markModified();
   const Texture& again = other.tinted(source, {1, 2, 3});
-  EXPECT_NE(&again, made);
   EXPECT_EQ(again.premultipliedAt(0, 0),
             TintCache::makeTinted(source, {1, 2, 3})->premultipliedAt(0, 0));
 }
