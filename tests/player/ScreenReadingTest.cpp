@@ -18,14 +18,14 @@ TEST(ScreenReading, WorldPositionsOfASubtreeInOneWalkAreThoseReadNodeByNode) {
   testsupport::Harness h({1024, 768});
   engine::Scene* scene = h.runEmptyScene();
   // (parent index, position, scale x, scale y, rotation, anchor, size); node 0 is the scene.
-  struct Spec {
+  struct PlannedNode {
     std::size_t parent;
     engine::Vec2 position;
     float sx, sy, rotation;
     engine::Vec2 anchor;
     engine::Size size;
   };
-  const std::vector<Spec> tree = {
+  const std::vector<PlannedNode> tree = {
       {0, {12.5f, -3.25f}, 0.73f, 1.37f, 0, {0, 0}, {1024, 768}},
       {1, {100.1f, 200.7f}, 1.1f, 0.9f, 17.3f, {0.5f, 0.5f}, {333, 111}},
       {2, {-40.3f, 66.6f}, 0.31f, 0.31f, -123.4f, {0.25f, 0.75f}, {48, 96}},
@@ -35,7 +35,7 @@ TEST(ScreenReading, WorldPositionsOfASubtreeInOneWalkAreThoseReadNodeByNode) {
       {6, {512, 384}, 1.01f, 0.99f, 359.9f, {0.1f, 0.9f}, {200, 150}},
   };
   std::vector<engine::Node*> nodes = {scene};
-  for (const Spec& s : tree) {
+  for (const PlannedNode& s : tree) {
     engine::Node* n = engine::make<engine::Layer>();
     n->setPosition(s.position);
     n->setScale(s.sx, s.sy);

@@ -83,17 +83,17 @@ TEST_F(TouchDispatchTest, GlobalZOrderLiftsANodeAboveLaterSiblings) {
 // local z, global z and the order of adding mix; and so are several claimers' moves and ends.
 TEST_F(TouchDispatchTest, EveryPhaseFollowsTheReverseDrawOrderOfTheWholeScene) {
   // (parent index, local z, global z); node 0 is the scene.
-  struct Spec {
+  struct PlannedNode {
     std::size_t parent;
     int z;
     float globalZ;
   };
-  const std::vector<Spec> tree = {{0, 0, 0},   {0, -2, 0},  {0, 3, 0},  {1, 1, 0},  {1, -1, 5},
-                                  {2, 0, 0},   {2, 0, -1},  {2, -4, 0}, {3, 0, 5},  {3, 2, 0},
-                                  {4, -1, 0},  {5, 1, 100}, {0, 3, 0},  {7, 0, 0},  {12, -1, 0},
-                                  {12, 0, -1}, {6, 0, 5},   {9, 0, 0},  {9, -3, 5}, {0, -2, 100}};
+  const std::vector<PlannedNode> tree = {
+      {0, 0, 0},   {0, -2, 0},  {0, 3, 0}, {1, 1, 0},  {1, -1, 5},  {2, 0, 0},   {2, 0, -1},
+      {2, -4, 0},  {3, 0, 5},   {3, 2, 0}, {4, -1, 0}, {5, 1, 100}, {0, 3, 0},   {7, 0, 0},
+      {12, -1, 0}, {12, 0, -1}, {6, 0, 5}, {9, 0, 0},  {9, -3, 5},  {0, -2, 100}};
   std::vector<Node*> nodes = {scene};
-  for (const Spec& s : tree) {
+  for (const PlannedNode& s : tree) {
     nodes.push_back(make<Layer>());
     nodes[s.parent]->addChild(nodes.back(), s.z);
     nodes.back()->setGlobalZOrder(s.globalZ);
