@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/FullSurfaceComposite.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Application.h"
@@ -82,45 +83,6 @@ const std::vector<int> kTourLevels = {8, 5};
 const std::vector<std::string> kScreens = {"title",   "map",       "room",  "puzzle",
                                            "scrub",   "dustbin",   "tools", "aeroplane",
                                            "loading", "sub-levels"};
-
-template <class Fn>
-double secondsPerCall(Fn&& fn, int calls) {
-  fn();  // warm caches
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) fn();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
-// Raw cairo: one opaque 1024 x 768 picture stretched bilinearly over the whole w x h target.
-double fullSurfaceCompositeSeconds(int w, int h) {
-  engine::Texture picture("bg", 1024, 768);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_t* source = cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(picture.data()), CAIRO_FORMAT_ARGB32, picture.width(),
-      picture.height(), picture.stride());
-  {
-    cairo_t* fill = cairo_create(source);
-    cairo_set_source_rgba(fill, 0.4, 0.5, 0.6, 1);
-    cairo_paint(fill);
-    cairo_destroy(fill);
-  }
-  cairo_t* cr = cairo_create(target);
-  const double seconds = secondsPerCall(
-      [&] {
-        cairo_save(cr);
-        cairo_scale(cr, w / 1024.0, h / 768.0);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_flush(target);
-      },
-      30);
-  cairo_destroy(cr);
-  cairo_surface_destroy(source);
-  cairo_surface_destroy(target);
-  return seconds;
-}
 
 // --- Which screen a frame shows -----------------------------------------------------------------
 
@@ -431,7 +393,7 @@ void BM_FrameTour(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   for (auto _ : state) {
     std::vector<std::vector<Frame>> runs;
-    double composite = fullSurfaceCompositeSeconds(w, h);
+    double composite = bench::fullSurfaceCompositeSeconds(w, h);
     try {
       for (int i = 0; i < tourRuns(); ++i) {
         PixelRecord record = i == 0 ? pixelRecord(w, h) : PixelRecord{};
@@ -443,7 +405,7 @@ void BM_FrameTour(benchmark::State& state) {
       return;
     }
     // The least of two measurements, as for the frames.
-    composite = std::min(composite, fullSurfaceCompositeSeconds(w, h));
+    composite = std::min(composite, bench::fullSurfaceCompositeSeconds(w, h));
     const std::vector<Frame> frames = leastOf(runs);
     const std::map<std::string, ScreenFigures> figures = figuresOf(frames);
 

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/support/FullSurfaceComposite.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/ReleasePool.h"
@@ -44,30 +45,17 @@ void useThePack() {
   registerResourceFolders();
 }
 
-template <class Fn>
-double secondsPerCall(Fn&& fn, int calls) {
-  fn();  // warm caches
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) fn();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
-cairo_surface_t* surfaceOver(const engine::Texture& t) {
-  return cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(t.data()), CAIRO_FORMAT_ARGB32, t.width(), t.height(), t.stride());
-}
-
 // Raw cairo: the stroke's 30 stamps of the brush picture, each turned by the next random number,
 // at scale 2, erased with destination-out at nearest filtering, then the flush.
 double rawStrokeSeconds(const engine::Texture& brush, int calls) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
-  cairo_surface_t* source = surfaceOver(brush);
+  cairo_surface_t* source = bench::surfaceOver(brush);
   cairo_t* cr = cairo_create(target);
   cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 1);
   cairo_paint(cr);
   engine::RandomSource random(kSeed);
   const double half = brush.width() / 2.0;
-  const double seconds = secondsPerCall(
+  const double seconds = bench::secondsPerCall(
       [&] {
         for (int k = 0; k < kStroke; ++k) {
           cairo_save(cr);
@@ -150,7 +138,7 @@ void eraseStamp(std::uint32_t* target, int targetW, int targetH, const engine::T
 double kernelStrokeSeconds(const engine::Texture& brush, int calls) {
   std::vector<std::uint32_t> target(1024 * 768, 0xff4d331aU);
   engine::RandomSource random(kSeed);
-  return secondsPerCall(
+  return bench::secondsPerCall(
       [&] {
         for (int k = 0; k < kStroke; ++k) {
           eraseStamp(target.data(), 1024, 768, brush, 300 + k, 384,
@@ -202,39 +190,10 @@ void BM_MaskingStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskingStroke)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Raw cairo: one opaque 1024 x 768 picture stretched bilinearly over the whole 1920 x 1080 target.
-double fullSurfaceCompositeSeconds() {
-  engine::Texture picture("bg", 1024, 768);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSurfaceW, kSurfaceH);
-  cairo_surface_t* source = surfaceOver(picture);
-  {
-    cairo_t* fill = cairo_create(source);
-    cairo_set_source_rgba(fill, 0.4, 0.5, 0.6, 1);
-    cairo_paint(fill);
-    cairo_destroy(fill);
-  }
-  cairo_t* cr = cairo_create(target);
-  const double seconds = secondsPerCall(
-      [&] {
-        cairo_save(cr);
-        cairo_scale(cr, kSurfaceW / 1024.0, kSurfaceH / 768.0);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_flush(target);
-      },
-      30);
-  cairo_destroy(cr);
-  cairo_surface_destroy(source);
-  cairo_surface_destroy(target);
-  return seconds;
-}
-
 // Code 73 as a scene at 1920 x 1080, the scraper held and moving: each frame is one finger move of
 // 6 units (its masking pass) and the frame drawn.
 void BM_Code73FrameDuringStroke(benchmark::State& state) {
-  const double composite = fullSurfaceCompositeSeconds();
+  const double composite = bench::fullSurfaceCompositeSeconds(kSurfaceW, kSurfaceH);
   useThePack();
   engine::Director& director = engine::Director::instance();
   director.reset();

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/support/FullSurfaceComposite.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -53,46 +54,10 @@ std::shared_ptr<Texture> softBrush(int diameter) {
   return std::make_shared<Texture>("brush", diameter, diameter, std::move(px));
 }
 
-cairo_surface_t* surfaceOver(const Texture& t) {
-  return cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(t.data()), CAIRO_FORMAT_ARGB32, t.width(), t.height(), t.stride());
-}
-
-template <class Fn>
-double secondsPerCall(Fn&& fn, int calls) {
-  fn();  // warm caches
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) fn();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
-// Raw cairo: one opaque 1024 × 768 picture stretched bilinearly over the whole 1920 × 1080 target.
-double fullSurfaceCompositeSeconds() {
-  const auto picture = gradientPicture("bg", 1024, 768, 255);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSurfaceW, kSurfaceH);
-  cairo_surface_t* source = surfaceOver(*picture);
-  cairo_t* cr = cairo_create(target);
-  const double seconds = secondsPerCall(
-      [&] {
-        cairo_save(cr);
-        cairo_scale(cr, kSurfaceW / 1024.0, kSurfaceH / 768.0);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_flush(target);
-      },
-      30);
-  cairo_destroy(cr);
-  cairo_surface_destroy(source);
-  cairo_surface_destroy(target);
-  return seconds;
-}
-
 // A frame of 300 pictures: one full-screen background, 299 scattered (a third of them rotated),
 // sizes and places from a fixed seed.
 void BM_FrameOf300Pictures(benchmark::State& state) {
-  const double composite = fullSurfaceCompositeSeconds();
+  const double composite = bench::fullSurfaceCompositeSeconds(kSurfaceW, kSurfaceH);
   engine::Director::instance().reset();
   engine::Director::instance().setDesignResolutionSize(kDesignW, kDesignH,
                                                        engine::ResolutionPolicy::ExactFit);
@@ -135,13 +100,13 @@ BENCHMARK(BM_FrameOf300Pictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // destination-out at nearest filtering, the least the scrubbing path must do per stamp.
 double rawStampSeconds(const Texture& brush, int calls) {
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 768);
-  cairo_surface_t* source = surfaceOver(brush);
+  cairo_surface_t* source = bench::surfaceOver(brush);
   cairo_t* cr = cairo_create(target);
   cairo_set_source_rgba(cr, 0.3, 0.2, 0.1, 1);
   cairo_paint(cr);
   std::mt19937 rng(7);
   int k = 0;
-  const double seconds = secondsPerCall(
+  const double seconds = bench::secondsPerCall(
       [&] {
         cairo_save(cr);
         cairo_translate(cr, 200 + (k % 600), 384 + (k % 50));

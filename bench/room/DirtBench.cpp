@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/support/FullSurfaceComposite.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -35,45 +36,6 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kLevel = 8;
-
-template <class Fn>
-double secondsPerCall(Fn&& fn, int calls) {
-  fn();  // warm caches
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) fn();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
-// Raw cairo: one opaque 1024 x 768 picture stretched bilinearly over the whole target.
-double fullSurfaceCompositeSeconds(int width, int height) {
-  engine::Texture picture("bg", 1024, 768);
-  cairo_surface_t* source = cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(picture.data()), CAIRO_FORMAT_ARGB32, picture.width(),
-      picture.height(), picture.stride());
-  {
-    cairo_t* fill = cairo_create(source);
-    cairo_set_source_rgba(fill, 0.4, 0.5, 0.6, 1);
-    cairo_paint(fill);
-    cairo_destroy(fill);
-  }
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(target);
-  const double seconds = secondsPerCall(
-      [&] {
-        cairo_save(cr);
-        cairo_scale(cr, width / 1024.0, height / 768.0);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_flush(target);
-      },
-      30);
-  cairo_destroy(cr);
-  cairo_surface_destroy(source);
-  cairo_surface_destroy(target);
-  return seconds;
-}
 
 // Plays the dirt layer by touches through the director's input queue, one frame a touch.
 class Finger {
@@ -173,7 +135,7 @@ double percentile(std::vector<double> v, double p) {
 void BM_Room8FrameDuringTools(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  const double composite = fullSurfaceCompositeSeconds(width, height);
+  const double composite = bench::fullSurfaceCompositeSeconds(width, height);
 
   engine::Platform::instance().reset();
   engine::Platform::instance().searchPaths().setRoot(TIDYBURG_PACK_DIR);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "bench/support/FullSurfaceComposite.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -31,45 +32,6 @@ constexpr float kDt = 1.0f / 60.0f;
 void useThePack() {
   engine::Platform::instance().searchPaths().setRoot(TIDYBURG_PACK_DIR);
   registerResourceFolders();
-}
-
-template <class Fn>
-double secondsPerCall(Fn&& fn, int calls) {
-  fn();  // warm caches
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < calls; ++i) fn();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / calls;
-}
-
-// Raw cairo: one opaque 1024 x 768 picture stretched bilinearly over the whole w x h target.
-double fullSurfaceCompositeSeconds(int w, int h) {
-  engine::Texture picture("bg", 1024, 768);
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_surface_t* source = cairo_image_surface_create_for_data(
-      const_cast<std::uint8_t*>(picture.data()), CAIRO_FORMAT_ARGB32, picture.width(),
-      picture.height(), picture.stride());
-  {
-    cairo_t* fill = cairo_create(source);
-    cairo_set_source_rgba(fill, 0.4, 0.5, 0.6, 1);
-    cairo_paint(fill);
-    cairo_destroy(fill);
-  }
-  cairo_t* cr = cairo_create(target);
-  const double seconds = secondsPerCall(
-      [&] {
-        cairo_save(cr);
-        cairo_scale(cr, w / 1024.0, h / 768.0);
-        cairo_set_source_surface(cr, source, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        cairo_surface_flush(target);
-      },
-      30);
-  cairo_destroy(cr);
-  cairo_surface_destroy(source);
-  cairo_surface_destroy(target);
-  return seconds;
 }
 
 // The game played through the director's own queue, one frame a touch, as the host plays it.
@@ -113,7 +75,7 @@ void washWithTheSponge(PopupView* p, Finger& finger) {
 
 void BM_AeroplaneShowerFrame(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-  const double composite = fullSurfaceCompositeSeconds(w, h);
+  const double composite = bench::fullSurfaceCompositeSeconds(w, h);
   useThePack();
   engine::Director& director = engine::Director::instance();
   director.reset();
