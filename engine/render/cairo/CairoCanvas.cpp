@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
+#include "engine/render/cairo/PictureMapping.h"
 
 namespace engine {
 namespace {
@@ -19,35 +20,6 @@ cairo_matrix_t toCairo(const AffineTransform& t) {
   cairo_matrix_t m;
   cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
   return m;
-}
-
-bool isUsable(const AffineTransform& t) {
-  const double det = static_cast<double>(t.a) * t.d - static_cast<double>(t.b) * t.c;
-  return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
-         std::isfinite(t.tx) && std::isfinite(t.ty) && std::abs(det) > 1e-12;
-}
-
-// Picture pixels (y down from the top of the source region) to the node rectangle (y up), with
-// the flips applied.
-AffineTransform sourceToNode(const TextureDraw& d) {
-  const float kx = d.size.width / d.source.size.width;
-  const float ky = d.size.height / d.source.size.height;
-  AffineTransform s;
-  if (d.flippedX) {
-    s.a = -kx;
-    s.tx = d.size.width + kx * d.source.origin.x;
-  } else {
-    s.a = kx;
-    s.tx = -kx * d.source.origin.x;
-  }
-  if (d.flippedY) {
-    s.d = ky;
-    s.ty = -ky * d.source.origin.y;
-  } else {
-    s.d = -ky;
-    s.ty = d.size.height + ky * d.source.origin.y;
-  }
-  return s;
 }
 
 cairo_operator_t operatorFor(BlendMode mode) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/cairo/PictureMapping.h"
+
 namespace engine {
 namespace {
 
@@ -12,35 +14,6 @@ namespace {
 // picture parked at 999999 is never drawn), so that the whole-pixel arithmetic here cannot
 // overflow.
 constexpr float kCentreLimit = 1048576.0f;
-
-// Picture pixels (y down from the top of the source region) to the node rectangle (y up), with
-// the flips applied: the same mapping the canvas draws with.
-AffineTransform sourceToNode(const TextureDraw& d) {
-  const float kx = d.size.width / d.source.size.width;
-  const float ky = d.size.height / d.source.size.height;
-  AffineTransform s;
-  if (d.flippedX) {
-    s.a = -kx;
-    s.tx = d.size.width + kx * d.source.origin.x;
-  } else {
-    s.a = kx;
-    s.tx = -kx * d.source.origin.x;
-  }
-  if (d.flippedY) {
-    s.d = ky;
-    s.ty = -ky * d.source.origin.y;
-  } else {
-    s.d = -ky;
-    s.ty = d.size.height + ky * d.source.origin.y;
-  }
-  return s;
-}
-
-bool isUsable(const AffineTransform& t) {
-  const double det = static_cast<double>(t.a) * t.d - static_cast<double>(t.b) * t.c;
-  return std::isfinite(t.a) && std::isfinite(t.b) && std::isfinite(t.c) && std::isfinite(t.d) &&
-         std::isfinite(t.tx) && std::isfinite(t.ty) && std::abs(det) > 1e-12;
-}
 
 // x · (255 − alpha) / 255, rounded as pixman's destination-out rounds it.
 inline std::uint8_t keep(std::uint8_t x, unsigned inverse) {
