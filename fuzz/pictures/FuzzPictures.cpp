@@ -12,28 +12,11 @@
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "fuzz/DrawingWorld.h"
 #include "fuzz/FuzzSupport.h"
 
-namespace {
-
-struct World {
-  World() {
-    fuzz::quiet();
-    folder = fuzz::scratchFolder() / "pictures";
-    std::filesystem::create_directories(folder);
-    engine::Platform::instance().searchPaths().addPath(folder.string());
-    engine::Director::instance().setDesignResolutionSize(256, 192,
-                                                         engine::ResolutionPolicy::ExactFit);
-    renderer = std::make_unique<engine::CanvasRenderer>(64, 48);
-  }
-  std::filesystem::path folder;
-  std::unique_ptr<engine::CanvasRenderer> renderer;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static World world;
+  static fuzz::DrawingWorld world("pictures");
   fuzz::writeFile(world.folder / "picture.png", data, size);
   engine::TextureCache::instance().removeAll();  // the same name holds new bytes each time
   {
