@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tests/e2e/CliFixture.h"
+#include "tests/engine/platform/ScratchFolder.h"
 
 using e2e::writeFile;
 using nlohmann::json;
@@ -80,10 +82,38 @@ class RunFolder {
 
   // Runs as an ordinary user: root writes files whatever their modes say.
   bool asOrdinaryUser = false;
+  // Moves the run, with a copy of the program and of the pack, to a folder an ordinary user can
+  // reach (the test's own folder, the program and the pack are in the build tree, which may sit
+  // in a folder only its owner may enter), and has it run as that user. Called before anything
+  // is put in the run's folder.
+  void runAsOrdinaryUser() {
+    shared_ = std::make_unique<engine::testing::ScratchFolder>(
+        engine::testing::ScratchFolder::Reach::everyone);
+    dir_ = shared_->path();
+    program_ = dir_ / e2e::kProgram.filename();
+    assets_ = dir_ / "pack";
+    linkOrCopy(e2e::kProgram, program_);
+    linkOrCopy(e2e::testAssets(dir_), assets_);
+    asOrdinaryUser = true;
+  }
+  const std::filesystem::path& program() const { return program_; }
 
  private:
+  // Hard links where the file system allows them (the pack is a thousand files), else copies.
+  static void linkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    constexpr auto recursive = std::filesystem::copy_options::recursive;
+    std::error_code error;
+    std::filesystem::copy(from, to, recursive | std::filesystem::copy_options::create_hard_links,
+                          error);
+    if (!error) return;
+    std::filesystem::remove_all(to, error);
+    std::filesystem::copy(from, to, recursive);
+  }
+
   std::filesystem::path dir_;
   std::filesystem::path assets_ = e2e::testAssets(dir_);
+  std::filesystem::path program_ = e2e::kProgram;
+  std::unique_ptr<engine::testing::ScratchFolder> shared_;
 };
 
 std::string randomBytes(std::size_t count, unsigned seed) {
@@ -384,10 +414,10 @@ const BadInput kBadInputs[] = {
      }},
     {"StoreReadOnly",
      [](RunFolder& run) {
+       run.runAsOrdinaryUser();
        run.realStore();
        std::filesystem::permissions(run.store(), std::filesystem::perms(0444));
        script(run, kLookAtTheTitle);
-       run.asOrdinaryUser = true;
      },
      kScript,
      0,
@@ -429,14 +459,14 @@ TEST_P(BadInputTest, IsAnsweredWithoutACrashOrAHang) {
   // A run that hangs is killed: status 137 then fails the row.
   std::vector<std::string> command = {"/usr/bin/timeout", "-s", "KILL", "600"};
   if (run.asOrdinaryUser && geteuid() == 0) {
-    std::filesystem::permissions(dir, std::filesystem::perms(0777));
+    std::filesystem::permissions(run.dir(), std::filesystem::perms(0777));
     command.insert(command.begin(),
                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
   }
   command.insert(command.end(),
-                 {e2e::kProgram.string(), "--assets", run.assets().string(), "--data-dir", "data"});
+                 {run.program().string(), "--assets", run.assets().string(), "--data-dir", "data"});
   command.insert(command.end(), GetParam().args.begin(), GetParam().args.end());
-  const auto r = e2e::runProgram(command.front(), {command.begin() + 1, command.end()}, dir);
+  const auto r = e2e::runProgram(command.front(), {command.begin() + 1, command.end()}, run.dir());
 
   EXPECT_EQ(r.status, GetParam().status) << r.err;
   for (const std::string& words : GetParam().said) EXPECT_THAT(r.err, HasSubstr(words));

@@ -500,7 +500,8 @@ TEST_F(SettingsStoreTest, TheFlushListenerHearsWhatEachFlushMadeDurable) {
 }
 
 // Runs `body` in a child process as an ordinary user (root reads and writes whatever the file
-// modes say), and returns what it wrote to its report, or why it could not run.
+// modes say), and returns what it wrote to its report, or why it could not run. The files it
+// works on belong in a ScratchFolder that everyone can reach.
 template <class Body>
 std::string asOrdinaryUser(Body body) {
   int pipeEnds[2];
@@ -535,20 +536,22 @@ std::string childLog() {
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyStoreIsReadAndSaysSoInOneLine) {
+  const testing::ScratchFolder shared(testing::ScratchFolder::Reach::everyone);
+  const auto storeFile = shared / "settings.sqlite";
   {
     SettingsStore store;
-    ASSERT_TRUE(store.open(file));
+    ASSERT_TRUE(store.open(storeFile));
     store.setBool("LevelClean3", true);
     store.setInt("FirstHour", 124);
     ASSERT_TRUE(store.flush());
   }
-  const std::string before = testing::readFile(file);
-  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0755));
-  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  const std::string before = testing::readFile(storeFile);
+  std::filesystem::permissions(shared.path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(storeFile, std::filesystem::perms(0444));
   const std::string report = asOrdinaryUser([&] {
     EventLog::instance().clear();
     SettingsStore store;
-    std::string out = store.open(file) ? "on file\n" : "in memory\n";
+    std::string out = store.open(storeFile) ? "on file\n" : "in memory\n";
     out += store.getBool("LevelClean3", false) ? "cleaned\n" : "not cleaned\n";
     for (int level = 1; level <= 28; ++level)
       store.setBool("LevelClean" + std::to_string(level), level == 5);
@@ -556,36 +559,38 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreIsReadAndSaysSoInOneLine) {
     out += store.getBool("LevelClean5", false) ? "5 kept\n" : "5 lost\n";
     return out + childLog();
   });
-  EXPECT_EQ(report, "in memory\ncleaned\nflushed\n5 kept\nsettings store " + file.string() +
+  EXPECT_EQ(report, "in memory\ncleaned\nflushed\n5 kept\nsettings store " + storeFile.string() +
                         " is read-only: its settings are read, changes are kept in memory only\n");
-  EXPECT_EQ(testing::readFile(file), before);
+  EXPECT_EQ(testing::readFile(storeFile), before);
 }
 
 TEST_F(SettingsStoreTest, AFolderThatRefusesTheJournalFailsTheFlushWithOneLine) {
+  const testing::ScratchFolder shared(testing::ScratchFolder::Reach::everyone);
+  const auto storeFile = shared / "settings.sqlite";
   {
     SettingsStore store;
-    ASSERT_TRUE(store.open(file));
+    ASSERT_TRUE(store.open(storeFile));
     store.setBool("LevelClean3", true);
     ASSERT_TRUE(store.flush());
   }
-  std::filesystem::permissions(file, std::filesystem::perms(0666));
-  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0555));
+  std::filesystem::permissions(storeFile, std::filesystem::perms(0666));
+  std::filesystem::permissions(shared.path(), std::filesystem::perms(0555));
   const std::string report = asOrdinaryUser([&] {
     EventLog::instance().clear();
     SettingsStore store;
-    std::string out = store.open(file) ? "on file\n" : "in memory\n";
+    std::string out = store.open(storeFile) ? "on file\n" : "in memory\n";
     for (int level = 1; level <= 28; ++level)
       store.setBool("LevelClean" + std::to_string(level), false);
     out += store.flush() ? "flushed\n" : "not flushed\n";
     return out + childLog();
   });
-  std::filesystem::permissions(scratch.path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(shared.path(), std::filesystem::perms(0755));
   EXPECT_THAT(report, ::testing::StartsWith("on file\nnot flushed\n"));
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
   EXPECT_THAT(report, HasSubstr("cannot write LevelClean1 ("));
   EXPECT_THAT(report, HasSubstr("flush failed ("));
   SettingsStore store;
-  ASSERT_TRUE(store.open(file));
+  ASSERT_TRUE(store.open(storeFile));
   EXPECT_TRUE(store.getBool("LevelClean3", false)) << "the store on disk is as it was";
 }
 
