@@ -34,9 +34,10 @@ class Autoplay {
   player::Player player_;
 };
 
-// Headless --autoplay: frames until the player has celebrated every level or has given up, then
-// a summary line. Exit status 0 only when every listed level is recorded clean in the settings
-// store; the player's message goes to `errors` when it gave up.
+// Headless --autoplay: frames until the player has celebrated every level, has given up or a stop
+// signal came, then a summary line. Exit status 0 only when every listed level is recorded clean
+// in the settings store's file (a flush that reached it wrote the level clean); 1 without playing
+// when the store cannot be written. The player's message goes to `errors` when it gave up.
 int playHeadless(GameSession& session, const std::vector<int>& levels, InputRecorder* recorder,
                  std::ostream& progress, std::ostream& errors);
 

@@ -1,8 +1,12 @@
 #include "desktop/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "desktop/QuotedText.h"
@@ -51,8 +55,10 @@ std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text) {
   const auto w = parseWhole<int>(std::string_view(text).substr(0, x));
   const auto h = parseWhole<int>(std::string_view(text).substr(x + 1));
   if (!w || !h) return std::nullopt;
-  if (*w < 1 || *h < 1 || *w > kMaxSurfaceSide || *h > kMaxSurfaceSide) return std::nullopt;
+  if (*w < kMinSurfaceSide || *h < kMinSurfaceSide || *w > kMaxSurfaceSide || *h > kMaxSurfaceSide)
+    return std::nullopt;
   if (static_cast<long long>(*w) * *h > kMaxSurfacePixels) return std::nullopt;
+  if (std::max(*w, *h) > kMaxSurfaceAspect * std::min(*w, *h)) return std::nullopt;
   return std::pair{*w, *h};
 }
 
@@ -70,7 +76,10 @@ std::optional<std::vector<int>> parseLevelList(std::string_view text) {
     const auto first = level(item.substr(0, dash));
     const auto last = dash == std::string_view::npos ? first : level(item.substr(dash + 1));
     if (!first || !last || *last < *first) return std::nullopt;
-    for (int n = *first; n <= *last; ++n) levels.push_back(n);
+    for (int n = *first; n <= *last; ++n) {
+      if (std::find(levels.begin(), levels.end(), n) != levels.end()) return std::nullopt;
+      levels.push_back(n);
+    }
     if (comma == std::string_view::npos) return levels;
     text.remove_prefix(comma + 1);
   }
@@ -88,6 +97,25 @@ bool looksLikeLevelList(const std::string& word) {
   return !word.empty() && word.find_first_not_of("0123456789,-") == std::string::npos;
 }
 
+// Options that take one value: given twice, the first would be dropped without a word.
+constexpr const char* kOnceOnlyOptions[] = {"--level", "--popup", "--autoplay", "--seed"};
+
+bool onceOnly(std::string_view name) {
+  return std::find(std::begin(kOnceOnlyOptions), std::end(kOnceOnlyOptions), name) !=
+         std::end(kOnceOnlyOptions);
+}
+
+std::string sizeRule() {
+  char aspect[16];
+  std::snprintf(aspect, sizeof aspect, "%g", kMaxSurfaceAspect);
+  return "expected WxH in pixels (" + std::to_string(kMinSurfaceSide) + " to " +
+         std::to_string(kMaxSurfaceSide) + " each, at most " + std::to_string(kMaxSurfaceSide) +
+         "x" + std::to_string(kMaxSurfacePixels / kMaxSurfaceSide) +
+         " pixels in all, the longer side at most " + aspect +
+         " times the shorter: the least size is " + std::to_string(kMinSurfaceSide) + "x" +
+         std::to_string(kMinSurfaceSide) + ")";
+}
+
 }  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -97,12 +125,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       {"--size",
        [&](const std::string& option, const std::string& value) {
          const auto size = parseSurfaceSize(value);
-         if (!size)
-           throw CommandLineError(option + ": expected WxH in pixels (1 to " +
-                                  std::to_string(kMaxSurfaceSide) + " each, at most " +
-                                  std::to_string(kMaxSurfaceSide) + "x" +
-                                  std::to_string(kMaxSurfacePixels / kMaxSurfaceSide) +
-                                  " pixels in all), got " + quote(value));
+         if (!size) throw CommandLineError(option + ": " + sizeRule() + ", got " + quote(value));
          options.width = size->first;
          options.height = size->second;
        }},
@@ -153,10 +176,13 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       {"--draw", &Options::draw},
   };
 
+  std::set<std::string, std::less<>> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
+    if (onceOnly(name) && !given.insert(name).second)
+      throw CommandLineError(name + ": given twice (it takes one value)");
     if (const auto flag = flags.find(name); flag != flags.end()) {
       if (equals != std::string::npos) throw CommandLineError(name + ": takes no value");
       options.*(flag->second) = true;
@@ -172,7 +198,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.autoplay = value ? parseLevelList(*value) : everyLevel();
       if (!options.autoplay)
         throw CommandLineError(name + ": expected levels from 1 to " + std::to_string(kLevelCount) +
-                               " as a list and ranges (1-4,7), got " + quote(*value));
+                               " as a list and ranges (1-4,7), each level once, got " +
+                               quote(*value));
       continue;
     }
     if (const auto handler = withValue.find(name); handler != withValue.end()) {
@@ -193,6 +220,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
   // The player is the one at the controls: it takes no script, and it walks to its levels itself.
   if (options.autoplay && options.script)
     throw CommandLineError("--autoplay: the player plays by itself, it takes no --script");
+  if (options.headless && options.fullscreen)
+    throw CommandLineError("--fullscreen: a --headless run has no window to fill the screen");
   if (options.autoplay && options.startScreen)
     throw CommandLineError(
         std::string("--autoplay: the player walks from the title screen, it takes no ") +
@@ -203,29 +232,32 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return R"(usage: tidyburg [options]
 
-  --size WxH         drawing surface in pixels (default 1280x720; at most 8192 on a side and
-                     8192x4608 pixels in all)
+  --size WxH         drawing surface in pixels (default 1280x720; 240 to 8192 on a side,
+                     at most 8192x4608 pixels in all, the longer side at most 2.5 times the
+                     shorter)
   --headless         no window and no audio device; fixed steps of 1/60 s as fast as possible
   --assets DIR       resource root (default: the "assets" folder beside the program)
   --data-dir DIR     writable folder for the settings store and shared pictures
                      (default: $XDG_DATA_HOME/tidyburg or ~/.local/share/tidyburg)
-  --script FILE      run the commands of FILE, then exit
+  --script FILE      run the commands of FILE, then exit (a shot or dump never replaces the
+                     settings store, the script, the log or the recording)
   --log FILE         write every event (sounds, scenes, host calls, settings flushed, log
                      lines) to FILE
   --seed N           seed of the random source (0 to 4294967295)
   --date YYYY-MM-DD  the local date the game sees
-  --fullscreen       start in full screen (F11 toggles it)
+  --fullscreen       start in full screen (F11 toggles it; not with --headless)
   --level N          straight after the splash, open level N (1 to 28) as a tap on its place
                      would (the two levels of a double place open directly)
   --popup CODE       straight after the splash, run mini-game CODE as a scene of its own;
                      where it would close over a room, the city map opens
-  --autoplay [LEVELS] the built-in player plays LEVELS (a list and ranges: 1-4,7; default all
-                     28). Headless: from a fresh install in --data-dir, one line a level;
-                     exit 0 once all are recorded clean, 1 if not. In a window: the game plays
-                     itself until a real click or key
+  --autoplay [LEVELS] the built-in player plays LEVELS (a list and ranges: 1-4,7; each level
+                     once; default all 28). Headless: from a fresh install in --data-dir, one
+                     line a level; exit 0 once all are recorded clean in the settings store, 1
+                     if not. In a window: the game plays itself until a real click or key
   --draw             headless runs compose every frame (by default only for a shot)
   --record FILE      write the session's touches and back keys to FILE as a script that
-                     replays it (headless, with the same --size, --seed and --date)
+                     replays it (headless, from the same start: its first lines give the
+                     options, the seed and the date the session ran with)
   --help             show this text and exit
   --version          show the version and exit
 
@@ -240,7 +272,9 @@ running screen's root layer):
   dump FILE.json       save time, globals, settings and the scene tree as JSON
 
 Without --script a headless run lasts 5 s of game time; a window stays until it is closed.
-Exit status: 0 done, 2 bad arguments or script line, 1 failure at run time.
+Exit status: 0 done, 2 bad arguments or script line, 1 failure at run time, 130 or 143
+when SIGINT or SIGTERM ended the run (at the next frame, after the normal shutdown).
+A window needs a display (DISPLAY or WAYLAND_DISPLAY); without one, use --headless.
 
 Window keys: Escape or Backspace = back key, F11 = full screen. The mouse is the finger.
 )";

@@ -41,8 +41,10 @@ class CommandLineError : public std::runtime_error {
 
 // Parses the arguments after the program name. Options take their value as the next argument or
 // after '=' ("--size 800x600" or "--size=800x600"). Throws CommandLineError for an unknown
-// option, a missing or malformed value, a stray positional argument, or two different start
-// screens. Whether the application can open a start screen is its own check (StartScreen.h).
+// option, a missing or malformed value, a stray positional argument, two different start
+// screens, an option that takes one value given twice (--level, --popup, --autoplay, --seed), or
+// options that cannot go together. Whether the application can open a start screen is its own check
+// (StartScreen.h).
 Options parseCommandLine(const std::vector<std::string>& args);
 
 // The --help text.
@@ -54,14 +56,21 @@ std::string versionText();
 // The game's levels are numbered 1 ... kLevelCount; --autoplay alone plays them all in order.
 inline constexpr int kLevelCount = 28;
 // "3", "1-4", "1-4,7,20-28": levels and ranges of levels, in the order to play them; nullopt
-// for anything else, a level outside 1 ... kLevelCount or a range that runs backwards.
+// for anything else, a level outside 1 ... kLevelCount, a range that runs backwards or a level
+// listed twice (a level is played once: it is recorded clean the first time).
 std::optional<std::vector<int>> parseLevelList(std::string_view text);
 
-// "WxH" with both sides whole numbers from 1 to kMaxSurfaceSide and at most kMaxSurfacePixels
-// in all; nullopt otherwise. The frame alone takes 4 bytes a pixel, and so does a shot of it: an
-// 8K surface is the largest that stays well within a desktop's memory.
+// "WxH" with both sides whole numbers from kMinSurfaceSide to kMaxSurfaceSide, at most
+// kMaxSurfacePixels in all, and the longer side at most kMaxSurfaceAspect times the shorter;
+// nullopt otherwise. The frame alone takes 4 bytes a pixel, and so does a shot of it: an 8K
+// surface is the largest that stays well within a desktop's memory. The screens fit any surface
+// of a usable shape, but one much wider than 2.5 : 1 (or thinner still, upright) leaves places the
+// game must be touched at outside the surface, so a run on it gets stuck; below 240 pixels a side
+// nothing on the screen can be told apart.
+inline constexpr int kMinSurfaceSide = 240;
 inline constexpr int kMaxSurfaceSide = 8192;
 inline constexpr long long kMaxSurfacePixels = 8192LL * 4608LL;
+inline constexpr double kMaxSurfaceAspect = 2.5;
 std::optional<std::pair<int, int>> parseSurfaceSize(const std::string& text);
 
 }  // namespace desktop

@@ -42,10 +42,12 @@ GameSession::GameSession(const Options& options, std::unique_ptr<engine::AudioEn
   platform.setWritableFolder(options.dataDir.value_or(engine::Platform::defaultWritableFolder()));
   // Each flush that reached the disk, once it has: what a run killed at any moment is sure to
   // have kept.
-  platform.setSettingsFlushListener([](const engine::SettingsStore::Written& written) {
+  platform.setSettingsFlushListener([this](const engine::SettingsStore::Written& written) {
     std::string words = "flushed";
-    for (const auto& [key, value] : written)
+    for (const auto& [key, value] : written) {
       words.append(" ").append(key).append("=").append(value);
+      flushed_[key] = value;
+    }
     engine::EventLog::instance().write("store", words);
   });
   if (options.seed) platform.random().seed(*options.seed);
@@ -131,6 +133,12 @@ bool GameSession::saveShot(const std::filesystem::path& file, std::string& error
   return replaceFile(
       file, "the shot",
       [&](const std::filesystem::path& partial) { return renderer_->savePng(partial); }, error);
+}
+
+std::optional<std::string> GameSession::flushedValue(std::string_view key) const {
+  const auto found = flushed_.find(key);
+  if (found == flushed_.end()) return std::nullopt;
+  return found->second;
 }
 
 bool GameSession::writeDump(const std::filesystem::path& file, std::string& error) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "desktop/CommandLine.h"
 #include "desktop/DesktopHostServices.h"
@@ -67,6 +69,11 @@ class GameSession {
   bool saveShot(const std::filesystem::path& file, std::string& error);
   static bool writeDump(const std::filesystem::path& file, std::string& error);
 
+  // The value that `key` has on disk as far as this run knows: the last flush that reached the
+  // store's file wrote it (as "true", "false" or a number); nullopt when no such flush did, as in
+  // a store that could not be written and holds the run's settings in memory only.
+  std::optional<std::string> flushedValue(std::string_view key) const;
+
  private:
   std::string logFileError() const;
 
@@ -76,6 +83,7 @@ class GameSession {
   SceneChangeLog sceneLog_;
   std::optional<StartScreen> startScreen_;
   std::filesystem::path logFile_;
+  std::map<std::string, std::string, std::less<>> flushed_;
   bool background_ = false;
   bool composeEveryFrame_ = true;
 };

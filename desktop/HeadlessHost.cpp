@@ -1,6 +1,6 @@
 // The headless host: no window and no audio device. Frames are fixed steps of 1/60 s of game
 // time, run as fast as the machine allows, so a scripted run is the same on every machine.
-
+// SIGINT and SIGTERM end the run before the next frame (StopSignal.h).
 //
 // A frame is composed only when a shot needs it, unless --draw asks for every frame: what the
 // game does in a frame (actions, timers, touches, drawing into render textures) does not depend
@@ -14,6 +14,7 @@
 #include "desktop/HostRun.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/StopSignal.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
 
@@ -61,14 +62,14 @@ int runHeadless(const HostRun& run) {
         *run.script, run.scriptName,
         [&](const std::filesystem::path& f, std::string& e) { return session.saveShot(f, e); },
         &GameSession::writeDump);
-    while (runner.prepareFrame(kHeadlessStep)) frame();
+    while (stopSignal() == 0 && runner.prepareFrame(kHeadlessStep)) frame();
     finishRecording(recorder.get());
     session.checkLogFile();
     return 0;
   }
 
   const double end = engine::Director::instance().gameTime() + kHeadlessSecondsWithoutScript;
-  while (engine::Director::instance().gameTime() + 1e-6 < end) frame();
+  while (stopSignal() == 0 && engine::Director::instance().gameTime() + 1e-6 < end) frame();
   finishRecording(recorder.get());
   session.checkLogFile();
   return 0;

@@ -1,15 +1,19 @@
 #include "desktop/InputRecorder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
+#include "desktop/QuotedText.h"
+#include "desktop/ReplaceFile.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 
 namespace desktop {
 
@@ -25,6 +29,16 @@ std::string number(float value) {
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, value);
   return error == std::errc{} ? std::string(text, end) : std::to_string(value);
+}
+
+// A word a shell reads back as `text`: quoted when it holds anything but plain path characters.
+std::string shellWord(const std::string& text) {
+  if (!text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                              "0123456789/._-+=:,@%") == std::string::npos)
+    return text;
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 std::string point(engine::Vec2 p) {
@@ -82,15 +96,25 @@ engine::Vec2 scriptPointFromWorld(engine::Vec2 world) {
 
 std::unique_ptr<InputRecorder> recorderFor(const Options& options, std::string& error) {
   if (!options.record) return nullptr;
+  if (!canReplace(*options.record, "", error)) {
+    error = "--record: " + error;
+    return nullptr;
+  }
   std::string replay = "tidyburg --headless --size " + std::to_string(options.width) + "x" +
                        std::to_string(options.height);
+  if (options.assets) replay += " --assets " + shellWord(options.assets->string());
+  // The seed and the date this run used, given or not: without them a replay would draw other
+  // numbers and see another day.
+  engine::Platform& platform = engine::Platform::instance();
   if (options.seed) replay += " --seed " + std::to_string(*options.seed);
-  if (options.date) {
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &*options.date);
-    replay += std::string(" --date ") + date;
-  }
-  replay += " --script " + options.record->filename().string();
+  const std::tm day = options.date.value_or(platform.clock().now());
+  char date[16];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &day);
+  replay += std::string(" --date ") + date;
+  if (options.startScreen)
+    replay += std::string(" ") + startScreenOption(options.startScreen->kind) + " " +
+              std::to_string(options.startScreen->number);
+  replay += " --script " + shellWord(options.record->filename().string());
   auto recorder = std::make_unique<InputRecorder>(
       *options.record,
       std::vector<std::string>{
@@ -105,14 +129,21 @@ std::unique_ptr<InputRecorder> recorderFor(const Options& options, std::string& 
 
 InputRecorder::InputRecorder(const std::filesystem::path& file,
                              const std::vector<std::string>& header)
-    : file_(file), out_(file) {
-  for (const std::string& h : header) line("# " + h);
+    : file_(file), partial_(partialFileFor(file)), out_(partial_) {
+  // A control character in a header (a path with a line break) must not end the comment.
+  for (const std::string& h : header) line("# " + printable(h, h.size()));
   engine::Director::instance().setInputObserver(
       [this](const engine::Director::InputEvent& e) { observe(e); });
 }
 
 InputRecorder::~InputRecorder() {
   engine::Director::instance().setInputObserver({});
+  // A run that failed before finishing leaves no recording, as a failed write leaves none.
+  if (!placed_) {
+    out_.close();
+    std::error_code error;
+    std::filesystem::remove(partial_, error);
+  }
 }
 
 void InputRecorder::observe(const engine::Director::InputEvent& e) {
@@ -209,13 +240,13 @@ bool InputRecorder::finish(std::string& error) {
     finished_ = true;
     flushHeldPress();
     flushWait();
+    errno = 0;
     out_.close();
+    const int why = errno;
+    placed_ = putInPlace(partial_, file_, "the recording", !out_.fail(), why, finishError_);
   }
-  if (out_.fail()) {
-    error = "cannot write the recording " + file_.string();
-    return false;
-  }
-  return true;
+  if (!placed_) error = finishError_;
+  return placed_;
 }
 
 void InputRecorder::line(const std::string& text) {

@@ -22,7 +22,9 @@ namespace desktop {
 // the same way.
 class InputRecorder {
  public:
-  // Starts observing the director's input queue; `header` lines go first, as comments.
+  // Starts observing the director's input queue; `header` lines go first, as comments. The lines
+  // go to a partial file beside `file` that finish() puts in place, so a recording is there whole
+  // or not at all (a full disk, a run that failed), as a shot or dump is.
   InputRecorder(const std::filesystem::path& file, const std::vector<std::string>& header);
   ~InputRecorder();
   InputRecorder(const InputRecorder&) = delete;
@@ -34,8 +36,8 @@ class InputRecorder {
   void frameDone(float dt);
   // A comment at this point of the session.
   void note(const std::string& text);
-  // Writes what is still pending (the frames since the last input become a wait) and closes the
-  // file; false with `error` when it could not be written.
+  // Writes what is still pending (the frames since the last input become a wait), closes the
+  // file and puts it in place; false with `error` when it could not be written (no file then).
   bool finish(std::string& error);
 
  private:
@@ -51,8 +53,11 @@ class InputRecorder {
   void line(const std::string& text);
 
   std::filesystem::path file_;
+  std::filesystem::path partial_;
   std::ofstream out_;
   bool finished_ = false;
+  bool placed_ = false;
+  std::string finishError_;
 
   // The frame being collected.
   std::vector<Touch> touches_;
@@ -66,9 +71,10 @@ class InputRecorder {
   engine::Vec2 lastPoint_;
 };
 
-// With --record: a recorder whose header says how to replay the session (the options that shape
-// it: surface, seed, date); nullptr without --record, or with `error` set when the file cannot be
-// written.
+// With --record: a recorder whose header says how to replay the session (every option that
+// shapes it: surface, seed, date, start screen, resource root, with the seed and date this run
+// used when none was given); nullptr without --record, or with `error` set when the file cannot
+// be written.
 std::unique_ptr<InputRecorder> recorderFor(const Options& options, std::string& error);
 
 // The script point that scriptPointToWorld() maps onto `world` exactly, where the float grid

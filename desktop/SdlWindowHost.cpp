@@ -1,7 +1,8 @@
 // The window host: an SDL window showing the canvas surface, the mouse as the one finger,
 // Escape/Backspace as the back key, F11 for full screen, and SDL_mixer for sound. Frames follow
 // real time at the director's animation interval, with each step clamped so that a stall (a
-// dragged window, a debugger) does not make the game jump.
+// dragged window, a debugger) does not make the game jump. Closing the window ends the run, and so
+// do SIGINT and SIGTERM before the next frame (StopSignal.h).
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "desktop/HostRun.h"
 #include "desktop/InputRecorder.h"
 #include "desktop/ScriptRunner.h"
+#include "desktop/StopSignal.h"
 #include "desktop/SurfaceFit.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
@@ -43,10 +45,27 @@ class SdlVideo {
   SdlVideo() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw RunError(std::string("cannot start the window system: ") + SDL_GetError());
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+      SDL_Quit();
+      throw RunError(
+          "no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+          "--headless runs without one");
+    }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
+
+ private:
+  // Without a display SDL falls back to drivers that draw into memory: the window would run
+  // unseen until killed. Only someone who names such a driver (SDL_VIDEODRIVER) wants that.
+  static bool showsNothing(const char* driver) {
+    if (driver == nullptr) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+  }
 };
 
 class Window {
@@ -286,7 +305,7 @@ int runWindow(const HostRun& run) {
   const engine::Director& director = engine::Director::instance();
   Uint64 last = SDL_GetPerformanceCounter();
   bool first = true;
-  while (window.pumpEvents()) {
+  while (stopSignal() == 0 && window.pumpEvents()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double interval = director.getAnimationInterval();
     const double elapsed = first ? interval : secondsBetween(last, start);

@@ -2,11 +2,13 @@
 //   exit 0  done
 //   exit 2  bad arguments or a bad script line (the message names the option or the line)
 //   exit 1  failure at run time (no window, a shot or dump that cannot be written, ...)
+//   exit 130, 143  SIGINT or SIGTERM ended the run at the next frame
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,10 +16,12 @@
 #include "desktop/CommandLine.h"
 #include "desktop/GameSession.h"
 #include "desktop/HostRun.h"
+#include "desktop/ProtectedFiles.h"
 #include "desktop/QuotedText.h"
 #include "desktop/Script.h"
 #include "desktop/ScriptRunner.h"
 #include "desktop/StartScreen.h"
+#include "desktop/StopSignal.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -41,26 +45,30 @@ desktop::HostRun prepare(const std::vector<std::string>& args) {
     throw desktop::CommandLineError("--assets: no such folder " +
                                     desktop::printable(run.options.assets->string()));
   if (run.options.startScreen) desktop::checkStartScreen(*run.options.startScreen);
+  const std::filesystem::path store =
+      run.options.dataDir.value_or(engine::Platform::defaultWritableFolder()) /
+      engine::Platform::kSettingsFile;
   // Headless, the player proves levels from a fresh install: progress already there would make
   // its result say nothing (and is never deleted for it).
-  if (run.options.autoplay && run.options.headless) {
-    const std::filesystem::path store =
-        run.options.dataDir.value_or(engine::Platform::defaultWritableFolder()) /
-        engine::Platform::kSettingsFile;
-    if (std::filesystem::exists(store, error))
-      throw desktop::CommandLineError("--autoplay: " + store.string() +
-                                      " holds progress already; give a fresh --data-dir");
-  }
+  if (run.options.autoplay && run.options.headless && std::filesystem::exists(store, error))
+    throw desktop::CommandLineError("--autoplay: " + store.string() +
+                                    " holds progress already; give a fresh --data-dir");
   if (run.options.script) {
     run.scriptName = run.options.script->string();
     run.script = desktop::parseScriptFile(*run.options.script);
   }
+  static const std::vector<desktop::ScriptCommand> kNoScript;
+  desktop::checkProtectedFiles(run.options, store, run.script ? *run.script : kNoScript,
+                               run.scriptName);
+  // The run's seed is always known, so that a recording can name it for its replay.
+  if (!run.options.seed) run.options.seed = std::random_device{}();
   return run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::installStopSignalHandlers();
   desktop::HostRun run;
   try {
     run = prepare(std::vector<std::string>(argv + 1, argv + argc));
@@ -81,7 +89,10 @@ int main(int argc, char** argv) {
   }
 
   try {
-    return run.options.headless ? desktop::runHeadless(run) : desktop::runWindow(run);
+    const int status = run.options.headless ? desktop::runHeadless(run) : desktop::runWindow(run);
+    if (const int signal = desktop::stopSignal(); signal != 0)
+      return desktop::exitStatusForStopSignal(signal);
+    return status;
   } catch (const desktop::ScriptRunError& e) {
     return fail(kRunFailure, e.what());
   } catch (const desktop::RunError& e) {

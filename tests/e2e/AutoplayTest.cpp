@@ -85,7 +85,8 @@ TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
   if (!haveXvfb() || !e2e::canClickOnX()) GTEST_SKIP() << "no Xvfb, python3 or libXtst";
   // The player heads for level 1 from the title screen; 9 s after the start (never more than 9 s
   // of game time: a window's frames take their time) a person clicks, while the player still
-  // waits on the city map for its first glide to end. Then the window is closed.
+  // waits on the city map for its first glide to end. Then the run is stopped with SIGTERM, which
+  // ends it as closing the window would, with the status a shell expects of it.
   const std::string program =
       e2e::kProgram.string() + " --assets " + e2e::testAssets(dir).string() + " --data-dir " +
       (dir / "data").string() + " --size 1280x720 --autoplay --record rec.txt --log run.log";
@@ -94,11 +95,11 @@ TEST_F(CliTest, InAWindowThePlayerPlaysUntilARealClickStopsIt) {
                                     program + " & p=$!; sleep 9; " + e2e::clickOnX(640, 600) +
                                         "; sleep 3; kill -TERM $p; wait $p"},
                                    dir, {"SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.status, 128 + 15) << run.err;
   const std::string log = e2e::readFile(dir / "run.log");
   EXPECT_THAT(log, HasSubstr("scene HomeScreen"));
   EXPECT_THAT(log, Not(HasSubstr("scene RoomView"))) << "the player went on after the click";
-  // Nothing was sent after the click: the recording ends with the 3 s before the window closed.
+  // Nothing was sent after the click: the recording ends with the 3 s before the run was stopped.
   std::istringstream lines(e2e::readFile(dir / "rec.txt"));
   std::string last;
   for (std::string line; std::getline(lines, line);)

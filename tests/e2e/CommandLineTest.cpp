@@ -35,7 +35,7 @@ TEST(CommandLine, EveryOptionWithItsValue) {
   const Options o =
       parseCommandLine({"--size", "800x600", "--headless", "--assets", "pack", "--data-dir", "data",
                         "--script", "s.txt", "--log", "run.log", "--seed", "4294967295", "--date",
-                        "2024-02-29", "--fullscreen", "--help", "--version"});
+                        "2024-02-29", "--help", "--version"});
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   EXPECT_TRUE(o.headless);
@@ -49,9 +49,13 @@ TEST(CommandLine, EveryOptionWithItsValue) {
   EXPECT_EQ(o.date->tm_mon, 1);
   EXPECT_EQ(o.date->tm_mday, 29);
   EXPECT_EQ(o.date->tm_yday, 59);
-  EXPECT_TRUE(o.fullscreen);
   EXPECT_TRUE(o.help);
   EXPECT_TRUE(o.version);
+  // A window's own option, and the start screen's.
+  const Options window = parseCommandLine({"--fullscreen", "--popup", "51"});
+  EXPECT_TRUE(window.fullscreen);
+  EXPECT_FALSE(window.headless);
+  EXPECT_EQ(window.startScreen, (desktop::StartScreen{desktop::StartScreen::Kind::Popup, 51}));
 }
 
 TEST(CommandLine, ValueAfterAnEqualsSign) {
@@ -63,8 +67,8 @@ TEST(CommandLine, ValueAfterAnEqualsSign) {
 }
 
 TEST(CommandLine, LaterOptionWins) {
-  const Options o = parseCommandLine({"--size", "100x100", "--size", "200x300"});
-  EXPECT_EQ(o.width, 200);
+  const Options o = parseCommandLine({"--size", "400x400", "--size", "500x300"});
+  EXPECT_EQ(o.width, 500);
   EXPECT_EQ(o.height, 300);
 }
 
@@ -77,8 +81,6 @@ TEST(CommandLine, LevelAsksForAStartScreen) {
   // The number is the application's to judge: out of range still parses.
   EXPECT_EQ(parseCommandLine({"--level", "0"}).startScreen,
             (StartScreen{StartScreen::Kind::Level, 0}));
-  EXPECT_EQ(parseCommandLine({"--level", "4", "--level", "9"}).startScreen,
-            (StartScreen{StartScreen::Kind::Level, 9}));
   EXPECT_STREQ(desktop::startScreenOption(StartScreen::Kind::Level), "--level");
 }
 
@@ -130,7 +132,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--level", "3", "--autoplay"}, "--autoplay: the player walks from the title"},
         BadLine{{"--record"}, "--record: needs a value"},
         BadLine{{"--draw=1"}, "--draw: takes no value"},
-        BadLine{{"--size", "16384x16384"}, "at most 8192x4608 pixels in all), got \"16384x16384\""},
+        BadLine{{"--size", "16384x16384"},
+                "at most 8192x4608 pixels in all, the longer side at "
+                "most 2.5 times the shorter: the least size is "
+                "240x240), got \"16384x16384\""},
+        // Surfaces the game's screens do not fit: too small to see, or so thin that places the
+        // game must be touched at lie outside them.
+        BadLine{{"--size", "8192x1"}, "--size: expected WxH in pixels (240 to 8192 each"},
+        BadLine{{"--size", "320x239"}, "the least size is 240x240), got \"320x239\""},
+        BadLine{{"--size", "1x1"}, "the least size is 240x240"},
+        BadLine{{"--size", "1801x720"}, "the longer side at most 2.5 times the shorter"},
+        BadLine{{"--size", "240x601"}, "the longer side at most 2.5 times the shorter"},
+        // Options that take one value, given twice: the first would be dropped without a word.
+        BadLine{{"--level", "4", "--level", "9"}, "--level: given twice"},
+        BadLine{{"--level=4", "--level=4"}, "--level: given twice"},
+        BadLine{{"--popup", "51", "--popup", "52"}, "--popup: given twice"},
+        BadLine{{"--seed", "1", "--headless", "--seed=2"}, "--seed: given twice"},
+        BadLine{{"--autoplay", "--autoplay", "3"}, "--autoplay: given twice"},
+        BadLine{{"--autoplay=1", "--autoplay=2"}, "--autoplay: given twice"},
+        // A level is played once: listed twice, it would be counted twice.
+        BadLine{{"--autoplay", "1-3,2"},
+                "--autoplay: expected levels from 1 to 28 as a list and "
+                "ranges (1-4,7), each level once, got \"1-3,2\""},
+        BadLine{{"--autoplay=7,7"}, "each level once"},
+        BadLine{{"--headless", "--fullscreen"}, "--fullscreen: a --headless run has no window"},
+        BadLine{{"--fullscreen", "--headless"}, "--fullscreen: a --headless run has no window"},
         BadLine{{"--seed", std::string(10'000'000, '7')},
                 "got \"777777777777777777777777777777777777777777777777777777777777...\" "
                 "(10000000 characters)"},
@@ -159,23 +185,30 @@ TEST(CommandLine, DrawAndRecord) {
 
 TEST(CommandLine, LevelLists) {
   EXPECT_EQ(desktop::parseLevelList("1-28")->size(), 28u);
-  EXPECT_EQ(desktop::parseLevelList("7,7"), (std::vector<int>{7, 7}));
   EXPECT_EQ(desktop::parseLevelList("28"), (std::vector<int>{28}));
-  for (const char* bad : {"", ",", "1,", "-3", "3-", "1-29", "2-1", "a", "1 2", "+3"})
+  EXPECT_EQ(desktop::parseLevelList("4-6,1,28"), (std::vector<int>{4, 5, 6, 1, 28}));
+  for (const char* bad : {"", ",", "1,", "-3", "3-", "1-29", "2-1", "a", "1 2", "+3", "7,7",
+                          "1-3,2", "2,1-3", "1-4,3-5"})
     EXPECT_FALSE(desktop::parseLevelList(bad)) << bad;
 }
 
 TEST(CommandLine, SurfaceSizeLimits) {
-  EXPECT_EQ(desktop::parseSurfaceSize("1x1"), (std::pair{1, 1}));
+  // The least size, and the thinnest shapes either way round: the player finishes every level on
+  // each of them.
+  EXPECT_EQ(desktop::parseSurfaceSize("240x240"), (std::pair{240, 240}));
+  EXPECT_EQ(desktop::parseSurfaceSize("600x240"), (std::pair{600, 240}));
+  EXPECT_EQ(desktop::parseSurfaceSize("240x600"), (std::pair{240, 600}));
+  EXPECT_EQ(desktop::parseSurfaceSize("1800x720"), (std::pair{1800, 720}));
   EXPECT_EQ(desktop::parseSurfaceSize("8192x4608"), (std::pair{8192, 4608}));
   EXPECT_EQ(desktop::parseSurfaceSize("4608x8192"), (std::pair{4608, 8192}));
-  EXPECT_EQ(desktop::parseSurfaceSize("8192x1"), (std::pair{8192, 1}));
+  for (const char* tooSmallOrThin : {"1x1", "8192x1", "239x240", "240x239", "601x240", "240x601"})
+    EXPECT_FALSE(desktop::parseSurfaceSize(tooSmallOrThin)) << tooSmallOrThin;
   // A frame of 16384 x 16384 alone is a gigabyte: refused before anything is allocated.
   EXPECT_FALSE(desktop::parseSurfaceSize("16384x16384"));
   EXPECT_FALSE(desktop::parseSurfaceSize("8192x4609"));
-  EXPECT_FALSE(desktop::parseSurfaceSize("8193x10"));
-  EXPECT_FALSE(desktop::parseSurfaceSize("10 x10"));
-  EXPECT_FALSE(desktop::parseSurfaceSize("+10x10"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("8193x4000"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("400 x400"));
+  EXPECT_FALSE(desktop::parseSurfaceSize("+400x400"));
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {
