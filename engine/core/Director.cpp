@@ -1,5 +1,8 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Node.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -37,6 +40,7 @@ void Director::reset() {
   input_.clear();
   inputObserver_ = {};
   touchDown_ = false;
+  lastHandedPoint_ = {};
   paused_ = false;
   inFrame_ = false;
   displayStats_ = false;
@@ -105,8 +109,23 @@ Vec2 Director::designToSurface(Vec2 design) const {
           frameSize_.height - design.y * frameSize_.height / win.height};
 }
 
+std::optional<Vec2> Director::pointOnSurface(TouchPhase phase, Vec2 world) {
+  if (phase == TouchPhase::Cancelled) return world;  // its point is never read
+  if (phase == TouchPhase::Began && (std::isnan(world.x) || std::isnan(world.y)))
+    return std::nullopt;
+  const Size area = getWinSize();
+  const auto hold = [](float value, float last, float extent) {
+    return std::isnan(value) ? last : std::clamp(value, 0.0f, std::max(extent, 0.0f));
+  };
+  lastHandedPoint_ = {hold(world.x, lastHandedPoint_.x, area.width),
+                      hold(world.y, lastHandedPoint_.y, area.height)};
+  return lastHandedPoint_;
+}
+
 void Director::queueTouch(TouchPhase phase, Vec2 world) {
-  input_.push_back({false, phase, world, KeyCode::Other, false});
+  const std::optional<Vec2> point = pointOnSurface(phase, world);
+  if (!point) return;
+  input_.push_back({false, phase, *point, KeyCode::Other, false});
   if (inputObserver_) inputObserver_(input_.back());
 }
 
@@ -116,7 +135,8 @@ void Director::queueKey(KeyCode key, bool pressed) {
 }
 
 void Director::dispatchTouchNow(TouchPhase phase, Vec2 world) {
-  deliver({false, phase, world, KeyCode::Other, false});
+  if (const std::optional<Vec2> point = pointOnSurface(phase, world))
+    deliver({false, phase, *point, KeyCode::Other, false});
 }
 
 void Director::dispatchKeyNow(KeyCode key, bool pressed) {

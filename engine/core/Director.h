@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EventDispatcher.h"
@@ -84,6 +85,10 @@ class Director {
   };
   // Queued input is dispatched at the start of the next frame. Points are world design units; a
   // Cancelled touch ignores its point and ends where the touch was last.
+  //
+  // A touch is a point on the surface, so every point handed in is held to the design area
+  // (infinities to its edges). A coordinate that is not a number keeps the last point's: a move
+  // stays put, a release ends where the finger was; a press there has no point and is dropped.
   void queueTouch(TouchPhase phase, Vec2 world);
   void queueKey(KeyCode key, bool pressed);
   // Sees every event as it is queued, whoever queues it (a host recording the session); an empty
@@ -97,12 +102,13 @@ class Director {
   EventDispatcher& eventDispatcher() { return dispatcher_; }
 
   void setRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
-  FrameRenderer* getRenderer() const { return renderer_; }
 
  private:
   using QueuedInput = InputEvent;
 
   void applyPendingScene();
+  // `world` held to the design area, or nullopt for a press that has no point at all.
+  std::optional<Vec2> pointOnSurface(TouchPhase phase, Vec2 world);
   void advance(float dt);
   void deliver(const QueuedInput& in);
 
@@ -118,6 +124,8 @@ class Director {
   std::function<void(const InputEvent&)> inputObserver_;
   Touch touch_;
   bool touchDown_ = false;
+  // The last point handed in, after holding it to the surface.
+  Vec2 lastHandedPoint_;
 
   bool paused_ = false;
   bool inFrame_ = false;

@@ -1,8 +1,10 @@
 #include "game/popup/Scrubbing.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Opacity.h"
+#include "engine/core/SegmentClip.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/PictureDecoding.h"
 #include "engine/render/RenderTexture.h"
@@ -26,6 +28,19 @@ void thickenFoam(engine::Node* foam) {
     engine::addOpacity(foam, 20);
   else
     foam->setOpacity(255);
+}
+
+double strokeLength(engine::Vec2 from, engine::Vec2 to) {
+  return std::hypot(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y);
+}
+
+// The finger positions whose stamp can still change the texture: the texture grown by the farthest
+// a turned stamp reaches from its centre, less the brush's offset from the finger.
+engine::Rect stampReach(const engine::Sprite& stamp, const Scrubbing::Pass& pass) {
+  const engine::Size size = stamp.getContentSize();
+  const float radius = std::hypot(size.width, size.height) / 2 * std::abs(pass.stampScale);
+  return {-radius - pass.offset.x, -radius - pass.offset.y, Scrubbing::kTextureWidth + 2 * radius,
+          Scrubbing::kTextureHeight + 2 * radius};
 }
 
 }  // namespace
@@ -55,13 +70,25 @@ engine::Sprite* Scrubbing::stamp() {
 bool Scrubbing::masking(engine::Node* popup, engine::Node* handIcon, engine::Vec2& touchStartPos,
                         engine::Vec2 touchPos, const Pass& pass) {
   if (brushSprite == nullptr || dirtTexture == nullptr) return false;
-  const engine::Vec2 from = touchStartPos, to = touchPos;
-  brushSprite->setPosition(to + pass.offset);
+  brushSprite->setPosition(touchPos + pass.offset);
 
   dirtTexture->begin();
-  const double d =
-      std::hypot(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y);
   engine::Sprite* picture = stamp();
+  engine::Vec2 from = touchStartPos, to = touchPos;
+  double d = strokeLength(from, to);
+  // A stamp beyond the texture's reach changes nothing. A stroke longer than the way across that
+  // reach (a far-off or broken point, a host's jump) is cut to the part inside it, so its stamps
+  // are bounded by the texture, not by the numbers handed in; a shorter stroke, which is every
+  // finger's, is stamped unit by unit as it stands.
+  const engine::Rect reach = stampReach(*picture, pass);
+  if (!(d <= std::hypot(reach.size.width, reach.size.height))) {
+    const std::optional<engine::Segment> kept = engine::clipSegment(from, to, reach);
+    if (kept) {
+      from = kept->from;
+      to = kept->to;
+    }
+    d = kept ? strokeLength(from, to) : 0.0;
+  }
   auto& random = engine::Platform::instance().random();
   for (int k = 0; k < d; ++k) {
     if (handIcon != nullptr) handIcon->setVisible(false);
@@ -76,7 +103,7 @@ bool Scrubbing::masking(engine::Node* popup, engine::Node* handIcon, engine::Vec
   // The host may draw the texture itself; otherwise its new pixels are made current now, so that
   // this frame already shows them.
   if (!HostHelper::disableRender()) dirtTexture->flush();
-  touchStartPos = to;
+  touchStartPos = touchPos;
 
   const engine::Rect box = brushSprite->getBoundingBox();
   auto hit = dirtPoints.begin();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
 #include "engine/core/ReleasePool.h"
+#include "engine/core/SegmentClip.h"
 
 using namespace engine;
 
@@ -34,6 +38,40 @@ TEST(Rect, IntersectsIncludesTouchingEdges) {
   EXPECT_TRUE(a.intersectsRect({2, 2, 1, 1}));
   EXPECT_FALSE(a.intersectsRect({10.5f, 0, 5, 5}));
   EXPECT_FALSE(a.intersectsRect({0, -6, 5, 5}));
+}
+
+TEST(SegmentClip, KeepsThePartInsideTheBoxInItsOwnDirection) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const Rect box(0, 0, 100, 50);
+  const struct {
+    const char* what;
+    Vec2 from, to;
+    std::optional<Segment> kept;
+  } cases[] = {
+      {"wholly inside", {10, 10}, {90, 40}, Segment{{10, 10}, {90, 40}}},
+      {"a point inside", {5, 5}, {5, 5}, Segment{{5, 5}, {5, 5}}},
+      {"straight through, leftwards", {150, 25}, {-50, 25}, Segment{{100, 25}, {0, 25}}},
+      {"corner to corner beyond", {-10, -5}, {110, 55}, Segment{{0, 0}, {100, 50}}},
+      {"out of the top", {50, 40}, {50, 1e30f}, Segment{{50, 40}, {50, 50}}},
+      {"from far away back in", {1e30f, 1e30f}, {40, 20}, Segment{{70, 50}, {40, 20}}},
+      {"to far away", {40, 20}, {1e30f, 1e30f}, Segment{{40, 20}, {70, 50}}},
+      {"to infinity", {40, 20}, {inf, 20}, Segment{{40, 20}, {100, 20}}},
+      {"along an edge", {-20, 0}, {20, 0}, Segment{{0, 0}, {20, 0}}},
+      {"beside the box", {-20, 60}, {200, 60}, std::nullopt},
+      {"short of the box", {-20, 10}, {-1, 30}, std::nullopt},
+      {"past a corner", {90, 70}, {130, 30}, std::nullopt},
+      {"not a number", {10, 10}, {nan, 20}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<Segment> kept = clipSegment(c.from, c.to, box);
+    ASSERT_EQ(kept.has_value(), c.kept.has_value()) << c.what;
+    if (!kept) continue;
+    EXPECT_NEAR(kept->from.x, c.kept->from.x, 1e-3) << c.what;
+    EXPECT_NEAR(kept->from.y, c.kept->from.y, 1e-3) << c.what;
+    EXPECT_NEAR(kept->to.x, c.kept->to.x, 1e-3) << c.what;
+    EXPECT_NEAR(kept->to.y, c.kept->to.y, 1e-3) << c.what;
+  }
 }
 
 TEST(AffineTransform, InverseUndoesAndRotationIsClockwise) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,78 @@ TEST_F(TouchDispatchTest, TouchLocationsAreWorldDesignUnitsFromTheSurface) {
   EXPECT_EQ(d.surfaceToDesign({0, 0}), Vec2(0, 768));
   EXPECT_EQ(d.surfaceToDesign({2048, 1536}), Vec2(1024, 0));
   EXPECT_EQ(d.designToSurface({512, 384}), Vec2(1024, 768));
+}
+
+// Whatever point a host hands in, the game sees a finger on the design area: a pointer grabbed
+// far outside the window, a script's 1e30, an infinity or a NaN must not reach a game's stroke.
+TEST_F(TouchDispatchTest, EveryHandedPointIsHeldToTheDesignArea) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    Vec2 handed;
+    Vec2 seen;
+  } cases[] = {
+      {"inside", {100, 200}, {100, 200}},     {"on the far corner", {1024, 768}, {1024, 768}},
+      {"huge", {1e30f, 1e30f}, {1024, 768}},  {"beyond the lower left", {-5, -1e8f}, {0, 0}},
+      {"infinities", {inf, -inf}, {1024, 0}}, {"half outside", {-inf, 300}, {0, 300}},
+  };
+  std::vector<Vec2> moves;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [](Touch*) { return true; };
+  l->onTouchMoved = [&moves](Touch* t) { moves.push_back(t->getLocation()); };
+  h.director().eventDispatcher().addListener(l, scene);
+  std::vector<Vec2> observed;
+  h.director().setInputObserver(
+      [&observed](const Director::InputEvent& e) { observed.push_back(e.point); });
+  h.touchDown(nullptr, {512, 384});
+  for (const auto& c : cases) {
+    moves.clear();
+    observed.clear();
+    h.touchMove(nullptr, c.handed);
+    ASSERT_EQ(moves.size(), 1u) << c.what;
+    EXPECT_EQ(moves[0], c.seen) << c.what;
+    EXPECT_EQ(observed, std::vector<Vec2>{c.seen}) << c.what << ": a recording sees the same";
+  }
+  h.touchUp(nullptr, {10, 10});
+
+  // On a surface twice the design size the bound is still the design area.
+  h.director().setFrameSize({2048, 1536});
+  h.director().setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+  h.touchDown(nullptr, {3000, 3000});
+  h.touchMove(nullptr, {1500, 20});
+  EXPECT_EQ(moves.back(), Vec2(1024, 20));
+  h.touchUp(nullptr, {0, 0});
+}
+
+TEST_F(TouchDispatchTest, ANotANumberCoordinateKeepsTheLastPointAndPressesNothing) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<Touch> ended;
+  std::vector<Vec2> moves;
+  int presses = 0;
+  auto l = TouchListener::create();
+  l->onTouchBegan = [&presses](Touch*) {
+    ++presses;
+    return true;
+  };
+  l->onTouchMoved = [&moves](Touch* t) { moves.push_back(t->getLocation()); };
+  l->onTouchEnded = [&ended](Touch* t) { ended.push_back(*t); };
+  h.director().eventDispatcher().addListener(l, scene);
+
+  h.touchDown(nullptr, {100, 100});
+  h.touchMove(nullptr, {nan, 300});
+  h.touchMove(nullptr, {nan, nan});
+  h.touchUp(nullptr, {nan, nan});
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(moves, (std::vector<Vec2>{{100, 300}, {100, 300}}));
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].getLocation(), Vec2(100, 300)) << "released where the finger was";
+
+  h.touchDown(nullptr, {nan, 50});
+  h.touchMove(nullptr, {60, 50});
+  h.touchUp(nullptr, {60, 50});
+  EXPECT_EQ(presses, 1) << "a press at no point presses nothing, and what follows it is ignored";
+  EXPECT_EQ(moves.size(), 2u);
+  EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST_F(TouchDispatchTest, BackKeyReachesEnabledKeyListeners) {

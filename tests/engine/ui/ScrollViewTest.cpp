@@ -184,10 +184,12 @@ TEST_F(ScrollViewTest, DisabledButtonInsideGetsNothingButTheViewStillScrolls) {
 
 TEST_F(ScrollViewTest, ScaledParentScalesTheTravelAndTheThreshold) {
   layer->setScale(2.0f);  // one unit of the view is two world units
+  // Doubled about the layer's centre, the button must move in to stay on the screen.
+  view->setPosition(300, 200);
   // 8 view units of travel (16 world units): still a tap, and the content follows by 8.
-  h.touchDown(layer, {250, 250});
-  h.touchMove(layer, {242, 250});
-  h.touchUp(layer, {242, 250});
+  h.touchDown(layer, {450, 350});
+  h.touchMove(layer, {442, 350});
+  h.touchUp(layer, {442, 350});
   EXPECT_THAT(events, ElementsAre(Type::Began, Type::Moved, Type::Ended));
   EXPECT_FLOAT_EQ(innerX(), -8.0f);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -161,6 +163,58 @@ TEST_F(ScrubbingEngine, AMoveOfDistanceZeroStampsNothingButMovesTheBrushAndClean
   EXPECT_EQ(randomDrawsSinceSeed(), 0);
   EXPECT_EQ(alphaAt(first.x, first.y), 255) << "nothing stamped";
   EXPECT_TRUE(hand->isVisible());
+}
+
+// Strokes no finger makes (a point far off the screen, an infinity, a NaN) end with no more stamps
+// than a way across the texture needs and still erase where they cross it; a finger's stroke,
+// even one that leaves the texture, keeps one stamp per unit.
+TEST_F(ScrubbingEngine, AStrokeToAFarPointStampsOnlyWhereItCanReachTheTexture) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  // Across the texture's diagonal plus the half-width of a turned 50-unit stamp at either end.
+  constexpr int kWayAcross = 1400;
+  const struct {
+    const char* what;
+    Vec2 from, to;
+    int fewest, most;
+    std::vector<Vec2> erased;
+  } cases[] = {
+      {"to 1e30", {880, 620}, {1e30f, 1e30f}, 200, kWayAcross, {{900, 640}, {1000, 740}}},
+      {"back from 1e30", {1e30f, 1e30f}, {500, 400}, 500, kWayAcross, {{600, 500}, {850, 750}}},
+      {"across from far to far",
+       {-1e30f, 384},
+       {1e30f, 384},
+       1024,
+       kWayAcross,
+       {{5, 384}, {512, 384}, {1020, 384}}},
+      {"to infinity", {500, 300}, {inf, 300}, 500, kWayAcross, {{600, 300}, {1020, 300}}},
+      {"far past the texture", {2000, 2000}, {1e30f, 2000}, 0, 0, {}},
+      {"to a NaN", {500, 300}, {nan, nan}, 0, 0, {}},
+      {"from a NaN", {nan, 300}, {500, 300}, 0, 0, {}},
+      {"a finger leaving the texture", {-200, 300}, {100, 300}, 300, 300, {{50, 300}}},
+      {"a finger's jump corner to corner", {0, 0}, {1024, 768}, 1280, 1280, {{512, 384}}},
+  };
+  setUpFor(73);
+  for (const auto& c : cases) {
+    scrub.dirtTexture->beginWithClear(kDirt);
+    scrub.dirtTexture->end();
+    engine::Platform::instance().random().seed(gametest::GameWorld::kSeed);
+    stroke(c.from, c.to);
+    const int stamps = randomDrawsSinceSeed();
+    EXPECT_GE(stamps, c.fewest) << c.what;
+    EXPECT_LE(stamps, c.most) << c.what;
+    for (const Vec2& p : c.erased) EXPECT_EQ(alphaAt(p.x, p.y), 0) << c.what << " at " << p.x;
+    if (!std::isnan(c.to.x)) {
+      EXPECT_EQ(start, c.to) << c.what << ": the next stroke starts there";
+    }
+  }
+  // After a NaN the next stroke starts afresh from where the finger now is.
+  scrub.dirtTexture->beginWithClear(kDirt);
+  scrub.dirtTexture->end();
+  start = {nan, nan};
+  scrub.masking(popup, hand, start, {400, 200}, {});
+  scrub.masking(popup, hand, start, {420, 200}, {});
+  EXPECT_EQ(alphaAt(410, 200), 0);
 }
 
 TEST_F(ScrubbingEngine, TwoPointsUnderTheBrushGoOneAMoveInListOrder) {

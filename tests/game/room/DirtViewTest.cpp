@@ -605,13 +605,14 @@ TEST_F(DirtLayerTest, AKindWithMorePiecesThanArrowsMarksTheFirst36) {
   clearTrash(dirt);
   ASSERT_TRUE(toolReady(dirt, kBroom));
   // More floor dirt than there are arrows, the extra pieces apart from each other and from the
-  // room's own, high up where no other piece lies.
+  // room's own, above the floor where no other piece lies, yet low enough that the finger holding
+  // the broom (high above its bristles) stays on the screen.
   const std::size_t extra = DirtView::kArrowCount + 6 - dirt->floorDirt.size();
   for (std::size_t k = 0; k < extra; ++k) {
     Sprite* piece = Sprite::create("7dirtFloor1.png");
     const auto column = static_cast<float>(k % 7);
     const auto row = static_cast<float>(k / 7);
-    piece->setPosition(80.0f + 130.0f * column, 560.0f + 90.0f * row);
+    piece->setPosition(80.0f + 130.0f * column, 370.0f + 90.0f * row);
     dirt->addChild(piece);
     dirt->floorDirt.push_back(piece);
   }
