@@ -62,7 +62,7 @@ Plan Player::playScreen(engine::Node* root) {
   if (classIs(root, "LevelScreenScroll2")) return playCityMap(c, screen);
   if (classIs(root, "LevelScreen2")) return playSubLevels(c, screen);
   if (classIs(root, "RoomView")) return playRoom(c, screen);
-  if (classIs(root, "PopupView")) return playPopupScene(c, screen);
+  if (classIs(root, "PopupView") || classIs(root, "PopupView2")) return playPopupScene(c, screen);
   return waitForNextScreen(c);
 }
 

@@ -1,6 +1,6 @@
-// A close-up popup over a room, the second popup inside the aeroplane wash, and the aeroplane
-// wash as a level of its own: what is inside tells the game (a puzzle layer with a tray or with
-// wires, else tools to scrub with).
+// A close-up popup over a room, the second popup inside the aeroplane wash, the aeroplane wash
+// as a level of its own, and any popup started alone as a scene (the second popup too): what is
+// inside tells the game (a puzzle layer with a tray or with wires, else tools to scrub with).
 
 #include "player/Gestures.h"
 #include "player/RoomKnowledge.h"
@@ -112,7 +112,7 @@ Plan playPopupScene(PlayContext& c, NodeRef popup) {
     bool acted = false;
     co_await popupStep(c, popup, acted);
     if (!acted) {
-      c.lookFor("something to do in the aeroplane wash");
+      c.lookFor("something to do in the mini-game");
       co_await c.frame();
     }
   }

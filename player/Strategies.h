@@ -23,7 +23,9 @@ Plan playSubLevels(PlayContext& c, NodeRef screen);
 // A room: the popup when one is open, the celebration, trash into the dustbin, the tool on the
 // panel over its own dirt, and the armed task (blinking, the hand beside it).
 Plan playRoom(PlayContext& c, NodeRef room);
-// The aeroplane wash, a mini-game that is a whole level (its own overlay).
+// A popup that is a scene of its own: the aeroplane wash, a mini-game that is a whole level (its
+// own overlay), or any mini-game started alone (the second popup's puzzle among them), played
+// until it leaves for the next screen.
 Plan playPopupScene(PlayContext& c, NodeRef popup);
 
 // --- Parts of a level ---------------------------------------------------------------------------

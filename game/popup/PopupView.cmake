@@ -2,4 +2,5 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Catalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PopupView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SceneBackKey.cpp
 )

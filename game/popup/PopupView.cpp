@@ -19,6 +19,7 @@
 #include "game/app/SpriteHelpers.h"
 #include "game/menus/CommonClass.h"
 #include "game/popup/PopupView2.h"
+#include "game/popup/SceneBackKey.h"
 #include "game/room/RoomView.h"
 #include "game/routes/SceneRouter.h"
 
@@ -55,6 +56,8 @@ engine::Scene* PopupView::createScene() {
   // With no room above it to inherit the display fit from, the popup carries it itself. It is
   // scaled only now, after its set-up, so that what the set-up draws lands at design scale.
   popup->setScale(iSx, iSy);
+  // The aeroplane wash carries its own overlay, which owns the back key as in a room.
+  if (popup->overlay == nullptr) leaveForMapOnBackKey(popup, popup->touchListener);
   scene->addChild(popup);
   return scene;
 }

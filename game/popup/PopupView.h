@@ -24,7 +24,8 @@ class CommonClass;
 // added by the room (z-order 50, tag 911), inherits the room's scale, receives the touches until
 // its game is finished, calls the room's PopupCallBack() and removes itself (DoneEvent). As a
 // scene of its own (the aeroplane wash, or any code run from the command line) it scales itself
-// by the display fit. A popup is never reused.
+// by the display fit, and the back key leaves it for the city map (the aeroplane wash's own
+// overlay owns the key there). A popup is never reused.
 //
 // The frame (this class) builds what every mini-game shares, dispatches the touches by the kind
 // of game and closes; the puzzles live in `puzzle` (Puzzles.h), the scrubbing games in the
@@ -36,11 +37,12 @@ class PopupView : public engine::Layer {
   static constexpr int kPopupTag = 911;
   static constexpr int kPopupZOrder = 50;
 
-  // A new popup for SelectedPuzzel, built by init() before it has a parent. A code whose game
-  // does not play in this build (popupPlays, Catalogue.h) gets only the frame, which never
-  // closes: screens ask popupPlays() before they open one.
+  // A new popup for SelectedPuzzel, built by init() before it has a parent. A code that is no
+  // mini-game (popupPlays, Catalogue.h) gets only the frame, which never closes: screens ask
+  // popupPlays() before they open one.
   static PopupView* create();
-  // A new scene whose only layer is a new popup, scaled by (iSx, iSy).
+  // A new scene whose only layer is a new popup, scaled by (iSx, iSy); without an overlay of its
+  // own the popup takes the back key (SceneBackKey.h).
   static engine::Scene* createScene();
 
   const char* className() const override { return "PopupView"; }
@@ -83,10 +85,10 @@ class PopupView : public engine::Layer {
   engine::Vec2 touchStartPos;
   engine::TouchListener* touchListener = nullptr;
 
-  // --- the puzzles (codes 1-17 and 50) ---------------------------------------------------------
+  // --- the puzzles (codes 1-13, 15-17 and 50) --------------------------------------------------
   PuzzleBoard puzzle;
 
-  // --- the scrubbing games (codes 51-84) -------------------------------------------------------
+  // --- the scrubbing games (codes 51-55 and 71-84) ---------------------------------------------
   static constexpr std::size_t kDirtSlots = 200;
   // The dirt texture, the brush and the check points of the layer being erased.
   Scrubbing scrub;

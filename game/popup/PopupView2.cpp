@@ -14,6 +14,7 @@
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/SceneBackKey.h"
 #include "game/routes/SceneRouter.h"
 
 namespace {
@@ -31,6 +32,7 @@ engine::Scene* PopupView2::createScene() {
   PopupView2* popup = create();
   if (popup == nullptr) return scene;
   popup->setScale(iSx, iSy);
+  leaveForMapOnBackKey(popup, popup->touchListener);
   scene->addChild(popup);
   return scene;
 }

@@ -19,14 +19,15 @@ struct Touch;
 //
 // Over the aeroplane it is added with z-order 50 and tag 911 and is not scaled itself: the
 // aeroplane popup above it carries the display fit. Run as a scene of its own (the command line's
-// "--popup 15") it carries the fit itself and, with no aeroplane to hand back to, logs
-// "popup done 15" and opens the city map.
+// "--popup 15") it carries the fit itself, the back key leaves it for the city map, and, with no
+// aeroplane to hand back to, the solved puzzle logs "popup done 15" and opens the city map.
 class PopupView2 : public engine::Layer {
  public:
   static constexpr int kPuzzleCode = 15;
 
   static PopupView2* create();
-  // A new scene whose only layer is a new second popup, scaled by (iSx, iSy).
+  // A new scene whose only layer is a new second popup, scaled by (iSx, iSy), which takes the
+  // back key (SceneBackKey.h).
   static engine::Scene* createScene();
 
   const char* className() const override { return "PopupView2"; }

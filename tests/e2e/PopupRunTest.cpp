@@ -1,6 +1,7 @@
 // --popup CODE through the desktop program on the generated pack: the mini-game runs as a scene
 // of its own straight after the splash, is played by a script, and, with no room to close over,
-// hands over to the city map; codes that run no mini-game are refused before the run starts.
+// hands over to the city map, where the back key also leads; codes that run no mini-game are
+// refused before the run starts.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,6 +67,49 @@ TEST_F(CliTest, PopupRunsAfterTheSplashAndOpensTheMapWhenSolved) {
         << "the popup stays 1.5 s after its last piece";
   }
 }
+
+struct BackKeyCase {
+  const char* name;
+  const char* code;
+  const char* popupClass;
+};
+
+class CliPopupBackKey : public CliTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+// As on every screen the back key counts only from 2 s after the popup is shown (the loading
+// screen hands over 5 s into the run): a press half a second in stays, a press later leaves for
+// the city map without finishing the game.
+TEST_P(CliPopupBackKey, LeavesForTheMapOnceTheKeyCounts) {
+  writeFile(dir / "back.txt",
+            "wait 5.5\n"
+            "back\n"
+            "wait 0.5\n"
+            "dump early.json\n"
+            "wait 2\n"
+            "back\n"
+            "wait 5.5\n");
+  const auto r = tidyburg(
+      {"--headless", "--popup", GetParam().code, "--log", "run.log", "--script", "back.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json early = json::parse(e2e::readFile(dir / "early.json"));
+  EXPECT_EQ(early["scene"]["children"][0]["class"], GetParam().popupClass);
+  const std::string log = e2e::readFile(dir / "run.log");
+  EXPECT_THAT(wordsOfKind(log, "scene"), ElementsAre("Loading", "Loading", GetParam().popupClass,
+                                                     "Loading", "LevelScreenScroll2"));
+  EXPECT_THAT(wordsOfKind(log, "log"),
+              ::testing::Not(::testing::Contains(std::string("popup done ") + GetParam().code)));
+}
+
+// A picture puzzle, the wire puzzle, a scrubbing game, a scene game, the aeroplane wash (whose
+// own overlay takes the key) and the second popup's puzzle, which runs alone as its own kind.
+INSTANTIATE_TEST_SUITE_P(Codes, CliPopupBackKey,
+                         ::testing::Values(BackKeyCase{"PicturePuzzle", "6", "PopupView"},
+                                           BackKeyCase{"WirePuzzle", "50", "PopupView"},
+                                           BackKeyCase{"CrackAndGum", "53", "PopupView"},
+                                           BackKeyCase{"Toilet", "81", "PopupView"},
+                                           BackKeyCase{"AeroplaneWash", "84", "PopupView"},
+                                           BackKeyCase{"SecondPopupPuzzle", "15", "PopupView2"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct BadCode {
   const char* name;

@@ -1,12 +1,14 @@
 #include "tests/player/PlayerWorld.h"
 
 #include <cstdio>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Director.h"
 #include "engine/core/WatchedValues.h"
 #include "engine/platform/Platform.h"
 #include "game/app/AppDelegate.h"
+#include "game/routes/SplashHandOver.h"
 #include "player/ScreenReading.h"
 
 namespace playertest {
@@ -15,9 +17,12 @@ PlayerWorld::PlayerWorld(gametest::GameWorldOptions options) : world_(options) {
 
 PlayerWorld::~PlayerWorld() {
   player_.reset();
+  // A route the splash never took must not start the next test's game.
+  setSplashHandOver({});
 }
 
-void PlayerWorld::launch(player::Player::Settings settings) {
+void PlayerWorld::launch(player::Player::Settings settings, std::function<void()> afterSplash) {
+  if (afterSplash) setSplashHandOver(std::move(afterSplash));
   AppDelegate app;
   ASSERT_TRUE(app.applicationDidFinishLaunching());
   player_ = std::make_unique<player::Player>(input_, std::move(settings));

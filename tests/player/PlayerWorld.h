@@ -30,8 +30,9 @@ class PlayerWorld {
   gametest::GameWorld& world() { return world_; }
   testsupport::Harness& harness() { return world_.harness(); }
 
-  // Starts the game as a host does (splash first) and a player for these levels.
-  void launch(player::Player::Settings settings);
+  // Starts the game as a host does (splash first) and a player for these levels. `afterSplash`
+  // (a route of the host's own, as --popup sets it) replaces the title screen.
+  void launch(player::Player::Settings settings, std::function<void()> afterSplash = {});
   player::Player& player() { return *player_; }
   const std::vector<player::LevelReport>& reports() const { return reports_; }
 
