@@ -20,8 +20,8 @@ constexpr std::size_t kCoversKept = 8;
 
 // The picture copies a frame keeps: a screen's still pictures come to a few surfaces' worth (its
 // background one of them); more is what past screens and stopping places leave behind. Four
-// surfaces keep a whole game drawn at 1920 x 1080 under 150 MB (six: 158 MB), at the price of
-// the busiest screen there (the aeroplane wash) drawing a few of its layers directly.
+// surfaces keep a whole game's memory low on a large surface, at the price of the busiest screen
+// (the aeroplane wash) drawing a few of its layers directly.
 std::size_t copyBudget(const Texture& frame) {
   constexpr std::size_t kSurfaces = 4, kAtLeast = 24u << 20;
   return std::max(kAtLeast, kSurfaces * static_cast<std::size_t>(frame.stride()) *
@@ -37,8 +37,8 @@ std::size_t copyAllowance(const Texture& frame) {
 // Pictures, picture copies and surfaces are large buffers that come and go screen by screen.
 // glibc's allocator raises its threshold for giving such a buffer pages of its own each time it
 // sees one freed, until they all come from its heap, where they fragment it and the memory freed
-// with a screen stays with the process (a whole game drawn at 1920 x 1080 peaked at 219 MB, with a
-// fixed threshold at 145 MB). A fixed threshold keeps them out of the heap.
+// with a screen stays with the process, growing over a whole game. A fixed threshold keeps them
+// out of the heap.
 void keepLargeBuffersOutOfTheHeap() {
 #if defined(__GLIBC__)
   static const bool done = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();

@@ -126,7 +126,8 @@ int sideOfImage(double side, const std::string& fontFile) {
 
 // Separable box blur over premultiplied pixels, run twice so the falloff is soft, not a ramp. Each
 // line is copied between `radius` transparent pixels on either side, so the sliding window needs
-// no bounds checks: a cut-off text image of a damaged font is blurred in milliseconds.
+// no bounds checks and costs the same whatever the radius: even the largest cut-off text image of
+// a damaged font blurs quickly.
 void boxBlur(Texture& image, int radius) {
   if (radius <= 0) return;
   const int w = image.width();

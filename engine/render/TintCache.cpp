@@ -18,8 +18,8 @@ std::size_t TintCache::bytesOf(const Texture& t) {
 void TintCache::tintInto(const Texture& source, Color3B tint, bool mirrored, std::uint32_t* out) {
   const auto rowLength = static_cast<std::size_t>(source.width());
   const auto rows = static_cast<std::size_t>(source.height());
-  // The pictures' own pixel words, read row by row (a call per pixel made a window-sized
-  // background's mirrored copy cost about 5 ms, a frame's worth, whenever it was made again).
+  // The pictures' own pixel words, read row by row: a call per pixel made a window-sized
+  // background's mirrored copy cost a good part of a frame whenever it was made again.
   const auto* from = reinterpret_cast<const std::uint32_t*>(source.data());
   if (tint == Color3B::white()) {
     // Mirrored alone: each row reversed.

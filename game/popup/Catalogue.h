@@ -21,12 +21,12 @@ enum class MiniGame {
 // The kind of mini-game of `code`; MiniGame::None for a code that is none.
 MiniGame miniGameOf(int code);
 
-// Whether a popup for `code` plays its game in this build (the puzzles; the scrubbing games as
-// they come). A popup built for any other code shows only its frame and never closes, so hosts
-// and screens ask this before they open one.
+// Whether a popup for `code` plays its game: every code of the catalogue does. A popup built for
+// any other code shows only its frame and never closes, so hosts and screens ask this before
+// they open one.
 bool popupPlays(int code);
 
-// The codes for which popupPlays() holds, as ranges: "1-13, 15-17, 50".
+// The codes for which popupPlays() holds, as ranges: "1-13, 15-17, 50-55, 71-84".
 std::string codesThatPlay();
 
 // The kinds, as players call them ("picture puzzle", "wire puzzle", ...); "" for None.

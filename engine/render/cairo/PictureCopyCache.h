@@ -13,10 +13,10 @@
 namespace engine {
 
 // Pre-drawn copies of scaled or turned pictures, for a canvas that draws much the same scene frame
-// after frame. Sampling a picture through a scale costs pixman a few nanoseconds a pixel, through a
-// rotation several times more, while an untransformed copy composites at memory speed. So a picture
-// that keeps its scale, turn, sub-pixel offset and tint from one frame to the next is drawn from a
-// copy, moved by whole pixels if it moved. A transform seen for one frame only (a step of an
+// after frame. Sampling a picture through a scale is dear for pixman, through a rotation dearer
+// still, while an untransformed copy composites at memory speed. So a picture that keeps its
+// scale, turn, sub-pixel offset and tint from one frame to the next is drawn from a copy, moved
+// by whole pixels if it moved. A transform seen for one frame only (a step of an
 // animation) is drawn directly: the copy is made when the same transform comes again in the next
 // frame. Copies unused for a while are dropped; within the byte budget, copies in use are never
 // pushed out by new ones (which would make and drop copies every frame), so a scene whose copies

@@ -23,8 +23,8 @@ namespace engine {
 // direct draw would put it.
 class TurnedStampEraser {
  public:
-  // Masks beyond this are all forgotten at once (one brush at one scale in every whole-degree turn
-  // needs about 7 MB at its largest, twice the 48-pixel brush).
+  // Masks beyond this are all forgotten at once; it holds one brush at one scale in every
+  // whole-degree turn, even at twice the size of the largest brush.
   static constexpr std::size_t kBudgetBytes = std::size_t{16} << 20;
 
   // Erases `draw` (world design units, one pixel per unit, y up) from `target` and returns true;

@@ -250,7 +250,7 @@ TEST(Catalogue, KnowsTheKindOfEveryCode) {
   }
   for (int code : {1, 2, 13, 15, 16, 17, 50}) EXPECT_TRUE(popupPlays(code)) << code;
   for (int code : {0, 14, 18, 20, 49, 56, 70, 85}) EXPECT_FALSE(popupPlays(code)) << code;
-  EXPECT_EQ(codesThatPlay().rfind("1-13, 15-17, 50", 0), 0u) << codesThatPlay();
+  EXPECT_EQ(codesThatPlay(), "1-13, 15-17, 50-55, 71-84");
 }
 
 }  // namespace
