@@ -59,7 +59,6 @@ class GameSession {
   // Transitions only: a second call in the same direction does nothing.
   void enterBackground();
   void enterForeground();
-  bool inBackground() const { return background_; }
 
   engine::CanvasRenderer& renderer() { return *renderer_; }
   // A window composes every frame it shows. A headless run need not: with `every` false the

@@ -36,7 +36,6 @@ class RenderTexture : public Node {
   void begin();
   void beginWithClear(Color4F color);
   void end();
-  bool isDrawing() const { return canvas_ != nullptr; }
   // Sets every pixel to the colour (transparent black for (0,0,0,0)); works inside or outside
   // begin/end.
   void clear(Color4F color);

@@ -43,7 +43,6 @@ class Sprite : public Node {
   // a stroke and bilinear filtering would make each one several times dearer with no visible gain
   // on a soft brush. Every other sprite is bilinear.
   void setBlendMode(BlendMode mode) { blend_ = mode; }
-  BlendMode getBlendMode() const { return blend_; }
 
   void draw(Canvas& canvas, const AffineTransform& world) override;
 

@@ -38,7 +38,6 @@ class JniHost {
   void release();
 
   bool hasHostClass() const { return hostClass_ != nullptr; }
-  bool hasMethod(HostMethod method) const { return methodId(method) != nullptr; }
 
   // Calls a "()V" method.
   void callVoid(HostMethod method);

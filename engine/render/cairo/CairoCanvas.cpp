@@ -361,7 +361,6 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
   }
   cairo_restore(cr_);
   if (picture != nullptr) cairo_surface_destroy(picture);
-  ++drawsIssued_;
   target_.markModified();
 
   if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {

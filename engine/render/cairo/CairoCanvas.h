@@ -81,8 +81,6 @@ class CairoCanvas : public Canvas {
 
   // Makes everything drawn so far visible in the target's pixels and marks the target changed.
   void flush();
-  // Draws that reached cairo (for tests of the culling above).
-  std::size_t drawsIssued() const { return drawsIssued_; }
 
   // For a canvas that draws a scene frame after frame: scaled or turned pictures that stay as they
   // were are drawn from copies (see PictureCopyCache), and what is known of each picture's pixels
@@ -114,7 +112,6 @@ class CairoCanvas : public Canvas {
   std::unique_ptr<PictureFactsCache> pictureFacts_;
   Vec2 copyOrigin_;          // where the copy pictureCopy() returned goes on the target
   bool copyMoving_ = false;  // and whether it was made at another sub-pixel offset
-  std::size_t drawsIssued_ = 0;
   bool shortcuts_ = true;
 };
 
