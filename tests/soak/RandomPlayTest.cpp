@@ -168,8 +168,11 @@ std::vector<ScreenKind> screenKinds() {
                      [](PlaySession& s, int) { return s.waitFor(screenIs("PopupView"), 10); },
                      screenIs("PopupView")});
   }
-  // The second popup's puzzle (code 15) runs inside the aeroplane wash, where the player walks
-  // the wash up to it.
+  // The second popup's puzzle (code 15) runs alone as a popup of its own kind, and inside the
+  // aeroplane wash, where the player walks the wash up to it.
+  kinds.push_back({"MiniGame15Alone", "PopupView2", 3, 15,
+                   [](PlaySession& s, int) { return s.waitFor(screenIs("PopupView2"), 10); },
+                   screenIs("PopupView2")});
   kinds.push_back(
       {"MiniGame15", "PopupView2 in the aeroplane wash", 5, 84,
        [](PlaySession& s, int) { return s.playUntil({5}, secondPopupOpen, kSetUpSeconds); },
