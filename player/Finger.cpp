@@ -10,8 +10,10 @@ namespace player {
 
 namespace {
 
-// Half a unit inside the edges: a point exactly on the edge maps onto the last pixel or past it.
-constexpr float kEdgeMargin = 0.5f;
+// The finger stays 24 design units inside the visible area, as a child's finger at the rim of a
+// tablet does: whatever the player can finish, a child can reach. (A point exactly on the edge
+// would also map onto the last pixel or past it.)
+constexpr float kEdgeMargin = 24.0f;
 
 }  // namespace
 

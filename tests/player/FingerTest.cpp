@@ -44,8 +44,9 @@ TEST(Finger, SendsOneEventAFrameKeptOnTheScreenAndCountsPresses) {
   finger.backKey();
   ASSERT_EQ(input.sent.size(), 4u);
   EXPECT_EQ(input.sent[0].phase, engine::TouchPhase::Began);
-  EXPECT_EQ(input.sent[0].at, (engine::Vec2{0.5f, 767.5f})) << "a finger cannot leave the screen";
-  EXPECT_EQ(input.sent[1].at, (engine::Vec2{1023.5f, 300}));
+  EXPECT_EQ(input.sent[0].at, (engine::Vec2{24, 744}))
+      << "a finger stays well inside the screen, as a child's at the rim of a tablet";
+  EXPECT_EQ(input.sent[1].at, (engine::Vec2{1000, 300}));
   EXPECT_EQ(input.sent[2].phase, engine::TouchPhase::Ended);
   EXPECT_EQ(input.sent[2].at, input.sent[1].at) << "lifted where it was";
   EXPECT_TRUE(input.sent[3].back);
