@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -41,6 +42,9 @@ std::string writeErrorText(sqlite3* db, int code) {
     case SQLITE_FULL:
       return "the disk is full";
     case SQLITE_READONLY:
+      // A folder that refuses the journal beside the store stops writes as surely as the file.
+      if (db && sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY)
+        return "the folder is read-only";
       return "the file is read-only";
     case SQLITE_IOERR:
       return "the disk reported an error (" + errorText(db, code) + ")";
@@ -69,6 +73,20 @@ int bindKey(sqlite3_stmt* statement, std::string_view key) {
   // guarantees by clearing the binding before the key goes away.
   return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), nullptr);
 }
+
+// Writes one value through an upsert statement of the settings table; SQLITE_DONE when it did.
+int upsert(sqlite3_stmt* statement, std::string_view key, const char* type, std::int64_t value) {
+  StatementUse use(statement);
+  int code = bindKey(statement, key);
+  if (code == SQLITE_OK) code = sqlite3_bind_text(statement, 2, type, -1, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_bind_int64(statement, 3, value);
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  return code;
+}
+
+constexpr const char* kUpsert =
+    "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
   return std::filesystem::path(file.native() + suffix);
@@ -176,52 +194,58 @@ bool SettingsStore::open(const std::filesystem::path& file) {
   std::string reason;
   switch (attachOrCreate(file, reason)) {
     case Outcome::ready:
-      break;
+      return takeFile();
     case Outcome::unavailable:
       log("settings store " + file.string() + " cannot be opened (" + reason +
           "); settings are kept in memory only");
       useMemory();
       return false;
-    case Outcome::damaged: {
-      const auto aside = setAside(file, reason);
-      if (!aside) {
-        log("settings store " + file.string() + " is damaged and cannot be set aside (" + reason +
-            "); settings are kept in memory only");
-        useMemory();
-        return false;
-      }
-      const std::string damage = reason;
-      if (attachOrCreate(file, reason) != Outcome::ready) {
-        const std::string why = reason;
-        useMemory();
-        const int recovered = recoverFrom(*aside);
-        log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
-            aside->string() + ", and a fresh store cannot be started (" + why +
-            "); settings are kept in memory only" + recoveredText(recovered));
-        return false;
-      }
-      onFile_ = sqlite3_db_readonly(db_.get(), "main") != 1;
-      const int recovered = recoverFrom(*aside);
-      log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
-          aside->string() + ", starting a fresh store" + recoveredText(recovered));
-      if (recovered > 0) flush();
+    case Outcome::damaged:
       break;
-    }
   }
-  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
-    // Progress that can be read is shown; what changes lives for this run only. One line says so,
-    // rather than one a write.
-    if (copyIntoMemory(reason)) {
-      log("settings store " + file.string() +
-          " is read-only: its settings are read, changes are kept in memory only");
-    } else {
-      log("settings store " + file.string() + " is read-only and cannot be read (" + reason +
-          "); settings are kept in memory only");
-      useMemory();
-    }
+  const auto aside = setAside(file, reason);
+  if (!aside) {
+    log("settings store " + file.string() + " is damaged and cannot be set aside (" + reason +
+        "); settings are kept in memory only");
+    useMemory();
     return false;
   }
-  onFile_ = true;
+  const std::string damage = reason;
+  if (attachOrCreate(file, reason) != Outcome::ready) {
+    const std::string why = reason;
+    useMemory();
+    const int recovered = recoverFrom(*aside);
+    log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
+        aside->string() + ", and a fresh store cannot be started (" + why +
+        "); settings are kept in memory only" + recoveredText(recovered));
+    return false;
+  }
+  const bool onFile = takeFile();
+  const int recovered = recoverFrom(*aside);
+  log("settings store " + file.string() + " is damaged (" + damage + "); set aside as " +
+      aside->string() + ", starting a fresh store" + recoveredText(recovered));
+  if (recovered > 0) flush();
+  return onFile;
+}
+
+bool SettingsStore::takeFile() {
+  const bool readOnly = sqlite3_db_readonly(fileDb_.get(), "main") == 1;
+  std::string reason;
+  if (!copyIntoMemory(reason)) {
+    log("settings store " + file_.string() + (readOnly ? " is read-only and" : "") +
+        " cannot be read (" + reason + "); settings are kept in memory only");
+    useMemory();
+    return false;
+  }
+  if (readOnly) {
+    // Progress that can be read is shown; what changes lives for this run only. One line says so,
+    // rather than one a write.
+    log("settings store " + file_.string() +
+        " is read-only: its settings are read, changes are kept in memory only");
+    fileUpsert_.reset();
+    fileDb_.reset();
+    return false;
+  }
   return true;
 }
 
@@ -353,11 +377,13 @@ SettingsStore::Outcome SettingsStore::attach(const std::filesystem::path& file,
     }
   }
 
-  db_ = std::move(db);
-  if (!prepareStatements(reason)) {
-    close();
-    return Outcome::unavailable;
-  }
+  sqlite3_stmt* rawUpsert = nullptr;
+  const int code =
+      sqlite3_prepare_v3(db.get(), kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &rawUpsert, nullptr);
+  Statement fileUpsert(rawUpsert);
+  if (code != SQLITE_OK) return failure(code);
+  fileDb_ = std::move(db);
+  fileUpsert_ = std::move(fileUpsert);
   return Outcome::ready;
 }
 
@@ -412,10 +438,7 @@ bool SettingsStore::prepareStatements(std::string& reason) {
     return code == SQLITE_OK;
   };
   return prepare("SELECT type, value FROM settings WHERE key = ?1", select_) &&
-         prepare(
-             "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3)"
-             " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-             upsert_) &&
+         prepare(kUpsert, upsert_) &&
          prepare("SELECT key, type, value FROM settings ORDER BY key", selectAll_);
 }
 
@@ -445,7 +468,7 @@ bool SettingsStore::copyIntoMemory(std::string& reason) {
     reason = errorText(memory.get(), code);
     return false;
   }
-  sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", db_.get(), "main");
+  sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", fileDb_.get(), "main");
   if (backup == nullptr) {
     reason = errorText(memory.get(), sqlite3_errcode(memory.get()));
     return false;
@@ -456,28 +479,20 @@ bool SettingsStore::copyIntoMemory(std::string& reason) {
     reason = errorText(memory.get(), code);
     return false;
   }
-  close();
   db_ = std::move(memory);
-  if (!prepareStatements(reason)) {
-    close();
-    return false;
-  }
-  return true;
+  return prepareStatements(reason);
 }
 
 void SettingsStore::close() {
-  if (db_ && inTransaction_) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  inTransaction_ = false;
-  onFile_ = false;
-  unwritten_ = 0;
-  unwrittenReason_.clear();
-  writeFailureLogged_ = false;
-  pending_.clear();
+  writesFailing_ = false;
+  unflushed_.clear();
   reportedKeys_.clear();
   select_.reset();
   upsert_.reset();
   selectAll_.reset();
   db_.reset();
+  fileUpsert_.reset();
+  fileDb_.reset();
 }
 
 bool SettingsStore::readRow(std::string_view key, Row& row) const {
@@ -608,76 +623,61 @@ void SettingsStore::setInt(std::string_view key, int value) {
   setValue(key, kIntType, value);
 }
 
-void SettingsStore::reportWriteFailure(const std::string& what) {
-  // A store that refuses one write refuses the rest of them too: one line until a flush works.
-  if (writeFailureLogged_) return;
-  writeFailureLogged_ = true;
-  log("settings store: " + what + "; further failed writes are not logged until a flush works");
-}
-
 void SettingsStore::setValue(std::string_view key, const char* type, std::int64_t value) {
   if (!db_) {
     log("settings store is not open; " + shortened(key) + " is not kept");
     return;
   }
-  if (!inTransaction_) {
-    const int code = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) {
-      inTransaction_ = true;
-    } else {
-      // Without a transaction the write commits on its own: durable early, never lost.
-      reportWriteFailure("cannot start a transaction (" + writeErrorText(db_.get(), code) + ")");
-    }
-  }
-  sqlite3_stmt* statement = upsert_.get();
-  StatementUse use(statement);
-  int code = bindKey(statement, key);
-  if (code == SQLITE_OK) code = sqlite3_bind_text(statement, 2, type, -1, nullptr);
-  if (code == SQLITE_OK) code = sqlite3_bind_int64(statement, 3, value);
-  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  const int code = upsert(upsert_.get(), key, type, value);
   if (code != SQLITE_DONE) {
-    const std::string why = writeErrorText(db_.get(), code);
-    if (unwrittenReason_.empty()) unwrittenReason_ = why;
-    ++unwritten_;
-    // A full disk or an I/O error rolls the whole transaction back: the writes before this one
-    // are gone too, and the next flush must say so rather than find nothing to commit.
-    if (inTransaction_ && sqlite3_get_autocommit(db_.get()) != 0) {
-      inTransaction_ = false;
-      unwritten_ += static_cast<int>(pending_.size());
-      pending_.clear();
-    }
-    reportWriteFailure("cannot write " + shortened(key) + " (" + why + ")");
+    // Only memory running out refuses a write to the copy in memory.
+    log("settings store: cannot keep " + shortened(key) + " (" + errorText(db_.get(), code) + ")");
     return;
   }
-  pending_[std::string(key)] =
-      std::string(type) == kBoolType ? (value != 0 ? "true" : "false") : std::to_string(value);
+  if (fileDb_) unflushed_.insert_or_assign(std::string(key), Unflushed{type, value});
+}
+
+bool SettingsStore::writeUnflushed(std::string& why) {
+  sqlite3* db = fileDb_.get();
+  int code = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (auto it = unflushed_.begin(); code == SQLITE_OK && it != unflushed_.end(); ++it) {
+    code = upsert(fileUpsert_.get(), it->first, it->second.type, it->second.value);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  if (code == SQLITE_OK) code = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  why = writeErrorText(db, code);
+  // Whatever the failure left open is undone: the file keeps its last commit, and the next flush
+  // starts afresh with everything still unflushed.
+  if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 bool SettingsStore::flush() {
   if (!db_) return false;
-  if (inTransaction_) {
-    const int code = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
-    // A failed COMMIT either leaves the transaction open (busy: the next flush retries it) or
-    // rolls it back (disk full, I/O error): the autocommit state tells which.
-    inTransaction_ = sqlite3_get_autocommit(db_.get()) == 0;
-    if (code != SQLITE_OK) {
-      if (!inTransaction_) pending_.clear();
-      log("settings store: flush failed (" + writeErrorText(db_.get(), code) + ")" +
-          (inTransaction_ ? "; will retry at the next flush" : "; unflushed settings are lost"));
-      return false;
+  if (!fileDb_ || unflushed_.empty()) return true;
+  std::string why;
+  if (!writeUnflushed(why)) {
+    // A disk that refuses one flush mostly refuses the next ones too: one line until one works.
+    if (!writesFailing_) {
+      const std::size_t count = unflushed_.size();
+      log("settings store: flush failed (" + why + "); " + std::to_string(count) +
+          (count == 1 ? " setting is" : " settings are") +
+          " kept for this run only until a flush gets through (further failures are not logged)");
     }
-    Written written(pending_.begin(), pending_.end());
-    pending_.clear();
-    if (onFile_ && flushListener_ && !written.empty()) flushListener_(written);
-  }
-  if (unwritten_ > 0) {
-    log("settings store: flush failed (" + unwrittenReason_ + "); " + std::to_string(unwritten_) +
-        (unwritten_ == 1 ? " setting is" : " settings are") + " lost");
-    unwritten_ = 0;
-    unwrittenReason_.clear();
+    writesFailing_ = true;
     return false;
   }
-  writeFailureLogged_ = false;
+  writesFailing_ = false;
+  Written written;
+  written.reserve(unflushed_.size());
+  for (const auto& [key, value] : unflushed_) {
+    const bool boolean = std::strcmp(value.type, kBoolType) == 0;
+    written.emplace_back(
+        key, boolean ? (value.value != 0 ? "true" : "false") : std::to_string(value.value));
+  }
+  unflushed_.clear();
+  if (flushListener_ && !written.empty()) flushListener_(written);
   return true;
 }
 

@@ -18,10 +18,11 @@ namespace engine {
 
 // The persistent key -> value store for progress and first-launch data, one SQLite file.
 //
-// Writes collect in an open transaction and become durable together at flush(): a flushed value
-// survives the process being killed right after flush() returns, while writes after the last
-// flush are lost on a crash and are also dropped by close(), so what is on disk always matches
-// some flush the game asked for. Reads see every write, flushed or not.
+// Every read and write goes to a copy of the store in memory, read from the file when it opens;
+// the file receives what was set at flush(), in one durable commit: a flushed value survives the
+// process being killed right after flush() returns, while writes after the last flush are lost
+// on a crash and are also dropped by close(), so what is on disk always matches some flush the
+// game asked for. Reads see every write, flushed or not, whatever the disk does.
 //
 // The API never throws and never gives up: a file that is not a readable store (not a database,
 // damaged, empty, without its table, someone else's schema) is renamed aside to
@@ -30,6 +31,8 @@ namespace engine {
 // is read into memory; a file that cannot be opened at all leaves the store working in memory. Each
 // of these is reported through engine::log in one line. A new store file is built under a temporary
 // name and renamed into place, so a crash while it is made never leaves an empty store behind.
+// A flush the disk refuses (full, read-only, an I/O error) keeps what was set, says so in one line
+// and tries again at each later flush; the lines stop until a flush gets through.
 //
 // A value that does not read back as the type asked for (text where a number belongs, a real, a
 // boolean of 7) gives the default and is logged once a key, naming the key and what it holds.
@@ -53,7 +56,11 @@ class SettingsStore {
   void close();
   bool isOpen() const { return db_ != nullptr; }
   // True when the settings live in memory only (the file could not be opened or written).
-  bool inMemory() const { return db_ != nullptr && !onFile_; }
+  bool inMemory() const { return db_ != nullptr && fileDb_ == nullptr; }
+  // True when what is set does not reach the disk: the store is not open or lives in memory
+  // only, or its file refused the last flush (until a flush gets through). What was read and set
+  // still reads back; only a later launch would miss it.
+  bool writesFail() const { return fileDb_ == nullptr || writesFailing_; }
   const std::filesystem::path& file() const { return file_; }
 
   bool getBool(std::string_view key, bool def) const;
@@ -70,8 +77,10 @@ class SettingsStore {
   bool repairBool(std::string_view key, bool value);
   bool repairInt(std::string_view key, int value);
 
-  // One durable commit of everything set since the last flush. False (with a log line saying why:
-  // the disk is full, the file is read-only, ...) when the disk refused it.
+  // One durable commit of everything set since the last flush that reached the file. False when
+  // the disk refused it (the first refusal in a row logged with why: the disk is full, the file is
+  // read-only, ...); what was set stays readable and is written again at the next flush. True with
+  // nothing written for a store in memory only, which said so when it was opened.
   bool flush();
   // Called after each flush that reached the file, with what it made durable.
   void setFlushListener(FlushListener listener) { flushListener_ = std::move(listener); }
@@ -95,10 +104,17 @@ class SettingsStore {
   enum class Outcome { ready, damaged, unavailable };
   enum class Kind { boolean, integer };
   struct Row;
+  // A value set since the last flush that reached the file.
+  struct Unflushed {
+    const char* type;
+    std::int64_t value;
+  };
 
   Outcome attach(const std::filesystem::path& file, std::string& reason);
   Outcome createFresh(const std::filesystem::path& file, std::string& reason);
   Outcome attachOrCreate(const std::filesystem::path& file, std::string& reason);
+  // Reads the attached file into memory; true when the file is also to be written.
+  bool takeFile();
   bool prepareStatements(std::string& reason);
   void useMemory();
   bool copyIntoMemory(std::string& reason);
@@ -106,6 +122,8 @@ class SettingsStore {
   int recoverFrom(const std::filesystem::path& damaged);
   static std::string recoveredText(int recovered);
   void setValue(std::string_view key, const char* type, std::int64_t value);
+  // Commits every unflushed value to the file; false with why when the disk refused.
+  bool writeUnflushed(std::string& why);
   bool readRow(std::string_view key, Row& row) const;
   KeyState stateOf(std::string_view key, Kind kind, std::string* held) const;
   // The value of a key for a reader of `kind`; false (the caller's default) when the key is
@@ -113,21 +131,19 @@ class SettingsStore {
   bool readValid(std::string_view key, Kind kind, const std::string& defaultText,
                  std::int64_t& value) const;
   bool repair(std::string_view key, Kind kind, std::int64_t value);
-  void reportWriteFailure(const std::string& what);
 
   std::filesystem::path file_;
+  // The settings as the game sees them: every read and write.
   Database db_;
   Statement select_;
   Statement upsert_;
   Statement selectAll_;
-  bool onFile_ = false;
-  bool inTransaction_ = false;
-  // Writes refused since the last flush (counting those a rolled-back transaction took with it),
-  // and why the first one was.
-  int unwritten_ = 0;
-  std::string unwrittenReason_;
-  bool writeFailureLogged_ = false;
-  std::map<std::string, std::string, std::less<>> pending_;
+  // The file, written at flushes only; null when the store lives in memory only.
+  Database fileDb_;
+  Statement fileUpsert_;
+  std::map<std::string, Unflushed, std::less<>> unflushed_;
+  // The file refused the last flush; the refusal has been logged.
+  bool writesFailing_ = false;
   mutable std::set<std::string, std::less<>> reportedKeys_;
   FlushListener flushListener_;
 };

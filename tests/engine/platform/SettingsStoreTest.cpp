@@ -1,8 +1,11 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -582,28 +585,33 @@ TEST_F(SettingsStoreTest, AFolderThatRefusesTheJournalFailsTheFlushWithOneLine) 
     for (int level = 1; level <= 28; ++level)
       store.setBool("LevelClean" + std::to_string(level), false);
     out += store.flush() ? "flushed\n" : "not flushed\n";
+    out += store.getBool("LevelClean3", true) ? "3 as on disk\n" : "3 as set\n";
+    out += store.flush() ? "flushed again\n" : "not flushed again\n";
+    out += store.writesFail() ? "writes fail\n" : "writes work\n";
     return out + childLog();
   });
   std::filesystem::permissions(shared.path(), std::filesystem::perms(0755));
-  EXPECT_THAT(report, ::testing::StartsWith("on file\nnot flushed\n"));
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4) << report;
-  EXPECT_THAT(report, HasSubstr("cannot write LevelClean1 ("));
-  EXPECT_THAT(report, HasSubstr("flush failed ("));
+  EXPECT_EQ(report,
+            "on file\nnot flushed\n3 as set\nnot flushed again\nwrites fail\n"
+            "settings store: flush failed (the folder is read-only); 28 settings are kept for "
+            "this run only until a flush gets through (further failures are not logged)\n");
   SettingsStore store;
   ASSERT_TRUE(store.open(storeFile));
   EXPECT_TRUE(store.getBool("LevelClean3", false)) << "the store on disk is as it was";
 }
 
-// A disk that fills up on demand: SQLite's default file system with every write refused as a full
-// disk refuses it, installed as the default so that the store uses it unawares.
-class FullDisk {
+// A disk that fails on demand: SQLite's default file system with every write refused as a full
+// disk refuses it, or with the writes to store files alone refused as an immutable file refuses
+// them (the journal beside it is still written, so a commit fails half way and so does its
+// rollback), installed as the default so that the store uses it unawares.
+class FailingDisk {
  public:
-  FullDisk() {
+  FailingDisk() {
     real_ = sqlite3_vfs_find(nullptr);
     vfs_ = *real_;
     vfs_.zName = "full-disk";
     vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-    vfs_.xOpen = &FullDisk::open;
+    vfs_.xOpen = &FailingDisk::open;
     vfs_.pAppData = this;
     methods_.iVersion = 1;
     methods_.xClose = [](sqlite3_file* f) {
@@ -615,6 +623,8 @@ class FullDisk {
     };
     methods_.xWrite = [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
       if (self(f)->full_) return SQLITE_FULL;
+      if (self(f)->storeFilesLocked_ && reinterpret_cast<File*>(f)->storeFile)
+        return SQLITE_IOERR_WRITE;
       return inner(f)->pMethods->xWrite(inner(f), data, amount, offset);
     };
     methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
@@ -646,29 +656,32 @@ class FullDisk {
     };
     sqlite3_vfs_register(&vfs_, 1);
   }
-  ~FullDisk() {
+  ~FailingDisk() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, 1);
   }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
+  FailingDisk(const FailingDisk&) = delete;
+  FailingDisk& operator=(const FailingDisk&) = delete;
 
   void fill() { full_ = true; }
   void clear() { full_ = false; }
+  void lockStoreFiles(bool locked) { storeFilesLocked_ = locked; }
 
  private:
   struct File {
     sqlite3_file base;
-    FullDisk* disk;
+    FailingDisk* disk;
+    bool storeFile;
   };
   static sqlite3_file* inner(sqlite3_file* f) {
     return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
   }
-  static FullDisk* self(sqlite3_file* f) { return reinterpret_cast<File*>(f)->disk; }
+  static FailingDisk* self(sqlite3_file* f) { return reinterpret_cast<File*>(f)->disk; }
   static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-    auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+    auto* disk = static_cast<FailingDisk*>(vfs->pAppData);
     auto* file = reinterpret_cast<File*>(f);
     file->disk = disk;
+    file->storeFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     file->base.pMethods = nullptr;
     const int code = disk->real_->xOpen(disk->real_, name, inner(f), flags, outFlags);
     if (inner(f)->pMethods != nullptr) file->base.pMethods = &disk->methods_;
@@ -679,10 +692,11 @@ class FullDisk {
   sqlite3_vfs vfs_{};
   sqlite3_io_methods methods_{};
   bool full_ = false;
+  bool storeFilesLocked_ = false;
 };
 
 TEST_F(SettingsStoreTest, AFlushOnAFullDiskSaysTheDiskIsFull) {
-  FullDisk disk;
+  FailingDisk disk;
   SettingsStore store;
   ASSERT_TRUE(store.open(file));
   store.setBool("LevelClean1", true);
@@ -695,21 +709,121 @@ TEST_F(SettingsStoreTest, AFlushOnAFullDiskSaysTheDiskIsFull) {
     store.setBool("LevelClean" + std::to_string(level), true);
   EXPECT_FALSE(store.flush());
   EXPECT_THAT(logLines(),
-              ElementsAre(HasSubstr("cannot write LevelClean2 (the disk is full)"),
-                          "settings store: flush failed (the disk is full); 27 settings are lost"));
+              ElementsAre("settings store: flush failed (the disk is full); 27 settings are kept "
+                          "for this run only until a flush gets through (further failures are not "
+                          "logged)"));
   EXPECT_THAT(heard, IsEmpty()) << "nothing was made durable";
+  EXPECT_TRUE(store.getBool("LevelClean2", false)) << "a refused write still reads back";
 
   disk.clear();
   EventLog::instance().clear();
-  store.setBool("LevelClean9", true);
+  store.setBool("LevelClean9", false);
   EXPECT_TRUE(store.flush()) << "once there is room again the store carries on";
   EXPECT_THAT(logLines(), IsEmpty());
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].size(), 27u) << "what the full disk refused is written with this flush";
   store.close();
   ASSERT_TRUE(store.open(file));
   EXPECT_TRUE(store.getBool("LevelClean1", false));
-  EXPECT_TRUE(store.getBool("LevelClean9", false));
-  EXPECT_FALSE(store.getBool("LevelClean2", false));
+  EXPECT_TRUE(store.getBool("LevelClean2", false));
+  EXPECT_FALSE(store.getBool("LevelClean9", true));
+  EXPECT_TRUE(store.getBool("LevelClean28", false));
 }
+
+// Sets or clears a file's immutable flag (chattr +i); false where the file system or the user's
+// rights do not allow it.
+bool setImmutable(const std::filesystem::path& file, bool immutable) {
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// Ways a store file stops taking writes while the store is open: the commit fails after the
+// journal is written and its rollback fails too, which leaves SQLite unable to read the file.
+struct WriteLock {
+  const char* name;
+  // Locks (true) or unlocks the file; false when this machine cannot.
+  bool (*lock)(FailingDisk& disk, const std::filesystem::path& file, bool locked);
+};
+
+void PrintTo(const WriteLock& lock, std::ostream* out) {
+  *out << lock.name;
+}
+
+const WriteLock writeLocks[] = {
+    {"RefusedByTheFileSystem",
+     [](FailingDisk& disk, const std::filesystem::path&, bool locked) {
+       disk.lockStoreFiles(locked);
+       return true;
+     }},
+    {"ImmutableFile", [](FailingDisk&, const std::filesystem::path& file,
+                         bool locked) { return setImmutable(file, locked); }},
+};
+
+class StoreWriteErrorTest : public SettingsStoreTest,
+                            public ::testing::WithParamInterface<WriteLock> {};
+
+TEST_P(StoreWriteErrorTest, KeepsWhatWasReadAndSetAndSaysOnceThatWritesFail) {
+  FailingDisk disk;
+  {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(file));
+    for (int level = 1; level <= 5; ++level)
+      store.setBool("LevelClean" + std::to_string(level), true);
+    ASSERT_TRUE(store.flush());
+  }
+  SettingsStore store;
+  ASSERT_TRUE(store.open(file));
+  EXPECT_FALSE(store.writesFail());
+  if (!GetParam().lock(disk, file, true)) GTEST_SKIP() << "this machine cannot lock the file";
+  struct Unlock {
+    const WriteLock& lock;
+    FailingDisk& disk;
+    const std::filesystem::path& file;
+    ~Unlock() { lock.lock(disk, file, false); }
+  } unlock{GetParam(), disk, file};
+
+  store.setBool("LevelClean6", true);
+  EXPECT_FALSE(store.flush());
+  store.setBool("LevelClean7", true);
+  store.setBool("LevelClean1", false);
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(store.writesFail());
+  EXPECT_THAT(logLines(), ElementsAre(::testing::StartsWith(
+                              "settings store: flush failed (the disk reported an error (")))
+      << "one line, not one a flush";
+  EXPECT_THAT(store.all(), ElementsAre(Pair("LevelClean1", "false"), Pair("LevelClean2", "true"),
+                                       Pair("LevelClean3", "true"), Pair("LevelClean4", "true"),
+                                       Pair("LevelClean5", "true"), Pair("LevelClean6", "true"),
+                                       Pair("LevelClean7", "true")))
+      << "reads answer what the game set";
+  EXPECT_TRUE(store.getBool("LevelClean7", false));
+
+  ASSERT_TRUE(GetParam().lock(disk, file, false));
+  {
+    SettingsStore durable;
+    ASSERT_TRUE(durable.open(file));
+    EXPECT_EQ(durable.all().size(), 5u) << "the disk keeps what the last good flush made durable";
+    EXPECT_TRUE(durable.getBool("LevelClean1", false));
+  }
+  EXPECT_TRUE(store.flush()) << "once the file takes writes again the store carries on";
+  EXPECT_FALSE(store.writesFail());
+  store.close();
+  ASSERT_TRUE(store.open(file));
+  EXPECT_EQ(store.all().size(), 7u);
+  EXPECT_FALSE(store.getBool("LevelClean1", true));
+  EXPECT_EQ(logLines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StoreWriteErrorTest, ::testing::ValuesIn(writeLocks),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace engine
