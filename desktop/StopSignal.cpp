@@ -23,7 +23,12 @@ void installStopSignalHandlers() {
   // what ends the run. A second signal is not caught, so a run that no longer reaches its next
   // frame still ends at once.
   action.sa_flags = SA_RESTART | SA_RESETHAND;
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGINT, SIGTERM}) {
+    // A signal the parent had ignored (a shell's background job ignores SIGINT) stays ignored.
+    struct sigaction inherited {};
+    if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 int stopSignal() {

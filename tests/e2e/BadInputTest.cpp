@@ -424,6 +424,29 @@ const BadInput kBadInputs[] = {
      {"settings store data/settings.sqlite is read-only: its settings are read, changes are kept "
       "in memory only"},
      titleShownWithLevelFiveClean},
+    // ---- a data folder the store cannot use: the player's run could record nothing ----------
+    {"AutoplayWithADataFolderThatIsAFile",
+     [](RunFolder& run) { writeFile(run.data(), "not a folder"); },
+     kPlayLevelThree,
+     1,
+     {"tidyburg: --autoplay: progress cannot be recorded: the settings store "
+      "data/settings.sqlite cannot be written"},
+     [](const RunFolder&, const e2e::ProgramResult& r) {
+       EXPECT_THAT(r.out, Not(HasSubstr("levels clean"))) << "played for nothing";
+     }},
+    {"AutoplayWithAReadOnlyDataFolder",
+     [](RunFolder& run) {
+       run.runAsOrdinaryUser();
+       std::filesystem::create_directories(run.data());
+       std::filesystem::permissions(run.data(), std::filesystem::perms(0555));
+     },
+     kPlayLevelThree,
+     1,
+     {"tidyburg: --autoplay: progress cannot be recorded"},
+     [](const RunFolder& run, const e2e::ProgramResult& r) {
+       EXPECT_THAT(r.out, Not(HasSubstr("1 of 1 levels clean")));
+       EXPECT_FALSE(std::filesystem::exists(run.store()));
+     }},
     {"StoreWithWrongTypedValues",
      [](RunFolder& run) {
        run.realStore();

@@ -4,12 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/CliFixture.h"
@@ -20,6 +25,7 @@ using e2e::runProgram;
 using e2e::writeFile;
 using nlohmann::json;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -163,6 +169,123 @@ TEST_F(CliTest, NoWindowSystemExitsOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot start the window system"));
 }
+
+TEST_F(CliTest, AWindowWithoutADisplayExitsOneSayingSo) {
+  writeFile(dir / "s.txt", "wait 0.2\n");
+  const auto r =
+      tidyburg({"--script", "s.txt"},
+               {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, HasSubstr("tidyburg: no display to show the window on"));
+  EXPECT_THAT(r.err, HasSubstr("--headless"));
+  // Named on purpose, the driver that draws into memory is what its user asked for.
+  const auto asked =
+      tidyburg({"--script", "s.txt"}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=offscreen",
+                                       "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(asked.status, 0) << asked.err;
+}
+
+// A run stopped by SIGINT or SIGTERM ends at the next frame through the normal shutdown: the
+// recording is put in place whole and the log is closed, and the status is the one a shell
+// expects of a process ended by that signal.
+class CliStopSignal : public CliTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliStopSignal, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& signal) { return std::string(strsignal(signal.param)); });
+
+TEST_P(CliStopSignal, EndsTheRunAtTheNextFrame) {
+  // Days of game time: only the signal ends this run.
+  std::string script = "wait 0.2\ndump started.json\n";
+  for (int i = 0; i < 1000; ++i) script += "wait 3600\n";
+  writeFile(dir / "s.txt", script);
+  e2e::StartedProgram run(
+      kProgram,
+      {"--assets", e2e::testAssets(dir).string(), "--data-dir", (dir / "data").string(),
+       "--headless", "--script", "s.txt", "--record", "rec.txt", "--log", "run.log"},
+      dir);
+  // The dump is put in place whole, so once it is there the run is in its frames.
+  for (int i = 0; i < 12000 && !std::filesystem::exists(dir / "started.json"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(std::filesystem::exists(dir / "started.json")) << "the run did not start";
+  run.sendSignal(GetParam());
+  const auto r = run.finish(120);
+  EXPECT_EQ(r.signal, 0) << "killed by the signal instead of ending the run";
+  EXPECT_EQ(r.status, 128 + GetParam()) << r.err;
+  const std::string recording = e2e::readFile(dir / "rec.txt");
+  EXPECT_THAT(recording, StartsWith("# tidyburg: "));
+  EXPECT_THAT(recording, HasSubstr("\nwait ")) << "the frames until the stop are in it";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".partial-")));
+  EXPECT_THAT(e2e::readFile(dir / "run.log"), HasSubstr(" scene "));
+}
+
+struct Collision {
+  const char* name;
+  std::function<void(const std::filesystem::path& dir)> arrange;
+  std::vector<std::string> args;  // after the fixture's; the script is s.txt
+  const char* message;            // on stderr
+  const char* kept;               // a file that must be as it was
+};
+
+void PrintTo(const Collision& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CliCollision : public CliTest, public ::testing::WithParamInterface<Collision> {};
+
+TEST_P(CliCollision, IsRefusedBeforeTheRunStarts) {
+  std::filesystem::create_directories(dir / "data");
+  writeFile(dir / "data" / "settings.sqlite", "the progress of a child");
+  GetParam().arrange(dir);
+  const std::string kept = e2e::readFile(dir / GetParam().kept);
+  std::vector<std::string> args = {"--headless", "--script", "s.txt"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const auto r = tidyburg(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_THAT(r.err, StartsWith("tidyburg: "));
+  EXPECT_THAT(r.err, HasSubstr(GetParam().message));
+  EXPECT_EQ(e2e::readFile(dir / GetParam().kept), kept);
+  EXPECT_EQ(e2e::readFile(dir / "data" / "settings.sqlite"), "the progress of a child");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliCollision,
+    ::testing::Values(
+        Collision{
+            "DumpOntoTheStore",
+            [](const auto& d) { writeFile(d / "s.txt", "wait 0.1\ndump data/settings.sqlite\n"); },
+            {},
+            "s.txt:2: dump data/settings.sqlite would replace the settings store",
+            "data/settings.sqlite"},
+        Collision{"ShotOntoTheStoreThroughASymbolicLink",
+                  [](const auto& d) {
+                    std::filesystem::create_symlink("data/settings.sqlite", d / "look.png");
+                    writeFile(d / "s.txt", "wait 0.1\nshot look.png\n");
+                  },
+                  {},
+                  "s.txt:2: shot look.png would replace the settings store",
+                  "data/settings.sqlite"},
+        Collision{"RecordOntoTheScript",
+                  [](const auto& d) { writeFile(d / "s.txt", "wait 0.1\n"); },
+                  {"--record", "./s.txt"},
+                  "--record: ./s.txt is the --script file s.txt",
+                  "s.txt"},
+        Collision{"RecordOntoTheLogThroughASymbolicLink",
+                  [](const auto& d) {
+                    writeFile(d / "s.txt", "wait 0.1\n");
+                    writeFile(d / "run.log", "an earlier log");
+                    std::filesystem::create_symlink("run.log", d / "rec.txt");
+                  },
+                  {"--log", "run.log", "--record", "rec.txt"},
+                  "--record: rec.txt is the --log file run.log",
+                  "run.log"},
+        Collision{
+            "LogOntoTheStoresJournal",
+            [](const auto& d) { writeFile(d / "s.txt", "wait 0.1\n"); },
+            {"--log", "data/../data/settings.sqlite-journal"},
+            "--log: data/../data/settings.sqlite-journal is the settings store's journal file",
+            "s.txt"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, ShotOfTheWindowedRunUnderXvfbIsTheSurface) {
   if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";

@@ -1,13 +1,16 @@
 #include "tests/e2e/ProgramRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 namespace e2e {
 
@@ -32,11 +35,11 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-ProgramResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir,
-                         const std::vector<std::string>& environment) {
-  const std::filesystem::path outFile = workDir / ".stdout";
-  const std::filesystem::path errFile = workDir / ".stderr";
+StartedProgram::StartedProgram(const std::filesystem::path& program,
+                               const std::vector<std::string>& args,
+                               const std::filesystem::path& workDir,
+                               const std::vector<std::string>& environment)
+    : outFile_(workDir / ".stdout"), errFile_(workDir / ".stderr") {
   std::vector<std::string> argvText{program.string()};
   argvText.insert(argvText.end(), args.begin(), args.end());
 
@@ -59,24 +62,56 @@ ProgramResult runProgram(const std::filesystem::path& program, const std::vector
   for (std::string& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const pid_t child = ::fork();
-  if (child == 0) {
+  pid_ = ::fork();
+  if (pid_ == 0) {
     // In the child: only async-signal-safe calls.
-    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
         ::chdir(workDir.c_str()) != 0)
       ::_exit(127);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
+}
+
+StartedProgram::~StartedProgram() {
+  if (pid_ > 0 && !reaped_) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+void StartedProgram::sendSignal(int signal) const {
+  if (pid_ > 0 && !reaped_) ::kill(pid_, signal);
+}
+
+ProgramResult StartedProgram::finish(double seconds) {
   ProgramResult result;
+  if (pid_ <= 0 || reaped_) return result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-    result.status = WEXITSTATUS(status);
-  result.out = readFile(outFile);
-  result.err = readFile(errFile);
+  pid_t done = 0;
+  while ((done = ::waitpid(pid_, &status, WNOHANG)) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid_, SIGKILL);
+      done = ::waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  reaped_ = true;
+  if (done == pid_ && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  if (done == pid_ && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.out = readFile(outFile_);
+  result.err = readFile(errFile_);
   return result;
+}
+
+ProgramResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir,
+                         const std::vector<std::string>& environment) {
+  return StartedProgram(program, args, workDir, environment).finish();
 }
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,12 +10,36 @@ namespace e2e {
 
 struct ProgramResult {
   int status = -1;  // exit status; -1 when the program did not exit normally
+  int signal = 0;   // the signal that ended it when it did not exit; 0 when it exited
   std::string out;
   std::string err;
 };
 
-// Runs `program` with `args` in `workDir`, stdout and stderr captured through files, and waits
-// for it. `environment` entries ("NAME=value") are added to the inherited environment.
+// A program started in the background in `workDir`, stdout and stderr captured through files.
+// `environment` entries ("NAME=value") are added to the inherited environment. Dropped while it
+// still runs, it is killed.
+class StartedProgram {
+ public:
+  StartedProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& workDir,
+                 const std::vector<std::string>& environment = {});
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  void sendSignal(int signal) const;
+  // Waits for it to end; after `seconds` (a bound against a hang, never a timing goal) it is
+  // killed, which the result shows as signal SIGKILL.
+  ProgramResult finish(double seconds = 1e9);
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  std::filesystem::path outFile_;
+  std::filesystem::path errFile_;
+};
+
+// Runs `program` with `args` in `workDir`, as StartedProgram starts it, and waits for it.
 ProgramResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workDir,
                          const std::vector<std::string>& environment = {});

@@ -1,7 +1,8 @@
 // A session recorded with --record replays exactly: the player's run and a window's run, replayed
 // headless from the same start, end with the same settings and the same scene, and make every
-// sound, scene change and host call at the same game time. Composing every frame (--draw) or
-// only for shots changes nothing a dump shows.
+// sound, scene change and host call at the same game time. The replay command in a recording's
+// header starts the replay as the session started (start screen, seed, date). Composing every
+// frame (--draw) or only for shots changes nothing a dump shows.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "desktop/StateDump.h"
 #include "engine/platform/SettingsStore.h"
@@ -64,6 +66,83 @@ TEST_F(CliTest, AnAutoplayRecordedReplaysToTheSameStoreSceneAndEvents) {
   EXPECT_EQ(dump["store"]["LevelClean17"], true);
   EXPECT_EQ(dump["scene"]["children"][0]["class"], "RoomView") << "level 1, celebrated";
 }
+
+// The replay command a recording's header gives, as arguments after the program's name, with the
+// script it names replaced by `script`.
+std::vector<std::string> replayCommand(const std::string& recording, const std::string& script) {
+  const std::string lead =
+      "# replay from the same start (a fresh --data-dir for a fresh install): "
+      "tidyburg ";
+  const std::size_t start = recording.find(lead);
+  if (start == std::string::npos) return {};
+  std::istringstream words(
+      recording.substr(start + lead.size(), recording.find('\n', start) - start - lead.size()));
+  std::vector<std::string> args;
+  for (std::string word; words >> word;) args.push_back(word);
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--script") args[i + 1] = script;
+  return args;
+}
+
+struct RecordedStart {
+  const char* name;
+  std::vector<std::string> args;  // the session's start, besides --headless
+  const char* script;             // what it does
+  const char* scene;              // the class of the scene's first child at the end
+};
+
+void PrintTo(const RecordedStart& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RecordingHeader : public CliTest, public ::testing::WithParamInterface<RecordedStart> {};
+
+TEST_P(RecordingHeader, ReplaysTheSessionFromTheSameStart) {
+  writeFile(dir / "s.txt", std::string(GetParam().script) + "dump played.json\n");
+  std::vector<std::string> args = {"--headless", "--script", "s.txt",     "--record",
+                                   "rec.txt",    "--log",    "played.log"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const auto played = tidyburg(args);
+  ASSERT_EQ(played.status, 0) << played.err;
+  const std::string recording = readFile(dir / "rec.txt");
+  EXPECT_THAT(recording, ::testing::ContainsRegex("--seed [0-9]+ --date [0-9-]+ "))
+      << "the seed and the date the run used";
+
+  // Only what the header says, in a fresh install of its own.
+  std::filesystem::rename(dir / "data", dir / "played-data");
+  writeWithTail(dir / "rec.txt", dir / "replay.txt", "dump replayed.json\n");
+  std::vector<std::string> replay = replayCommand(recording, "replay.txt");
+  ASSERT_FALSE(replay.empty()) << recording.substr(0, 400);
+  replay.insert(replay.end(), {"--log", "replayed.log"});
+  const auto replayed = tidyburg(replay);
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+
+  EXPECT_EQ(readFile(dir / "replayed.log"), readFile(dir / "played.log"));
+  const json p = json::parse(readFile(dir / "played.json"));
+  const json r = json::parse(readFile(dir / "replayed.json"));
+  EXPECT_EQ(p["scene"]["children"][0]["class"], GetParam().scene);
+  EXPECT_EQ(r["scene"], p["scene"]);
+  EXPECT_EQ(r["store"], p["store"]);
+  EXPECT_EQ(r["globals"], p["globals"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, RecordingHeader,
+    ::testing::Values(
+        // The clouds over the city map take their sizes from the random source.
+        RecordedStart{"CityMapWithTheSeedTheRunChose",
+                      {},
+                      "wait 1.5\ntap 183 391\nwait 5\ndrag 700 600 300 650 0.3\nwait 1\n",
+                      "LevelScreenScroll2"},
+        RecordedStart{"LevelWithAGivenSeedAndDate",
+                      {"--level", "3", "--seed", "9", "--date", "2026-03-01"},
+                      "wait 6\ndrag 300 300 700 500 0.5\nwait 1\n",
+                      "RoomView"},
+        RecordedStart{"MiniGame",
+                      {"--popup", "51"},
+                      "wait 6\ndrag 200 300 800 400 0.5\nwait 1\n",
+                      "PopupView"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CliTest, DumpsAreTheSameWhetherEveryFrameIsComposedOrNot) {
   const auto played = tidyburg({"--headless", "--autoplay", "2", "--record", "rec.txt"});
