@@ -242,7 +242,7 @@ bool InputRecorder::finish(std::string& error) {
     flushWait();
     errno = 0;
     out_.close();
-    const int why = errno;
+    const int why = writeError_ != 0 ? writeError_ : errno;
     placed_ = putInPlace(partial_, file_, "the recording", !out_.fail(), why, finishError_);
   }
   if (!placed_) error = finishError_;
@@ -250,7 +250,9 @@ bool InputRecorder::finish(std::string& error) {
 }
 
 void InputRecorder::line(const std::string& text) {
+  errno = 0;
   out_ << text << '\n';
+  if (out_.fail() && writeError_ == 0) writeError_ = errno;
 }
 
 }  // namespace desktop

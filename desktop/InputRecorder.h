@@ -57,6 +57,7 @@ class InputRecorder {
   std::ofstream out_;
   bool finished_ = false;
   bool placed_ = false;
+  int writeError_ = 0;  // errno of the first line the file refused
   std::string finishError_;
 
   // The frame being collected.

@@ -161,6 +161,27 @@ TEST_F(CliTest, ALogTheDiskRefusesExitsOne) {
               HasSubstr("tidyburg: cannot write the log file /dev/full: No space left on device"));
 }
 
+TEST_F(CliTest, ARecordingTheDiskRefusesLeavesTheEarlierFileAndNothingElse) {
+  // A file size limit stands in for a full disk: the recording of a few thousand taps outgrows it
+  // (the store and the log stay well within it).
+  std::string script;
+  for (int i = 0; i < 6000; ++i) script += "tap " + std::to_string(100 + i % 500) + " 300\n";
+  writeFile(dir / "s.txt", script);
+  writeFile(dir / "rec.txt", "an earlier recording");
+  const std::string program = kProgram.string() + " --assets " + e2e::testAssets(dir).string() +
+                              " --data-dir " + (dir / "data").string() +
+                              " --headless --script s.txt --record rec.txt";
+  // An ignored SIGXFSZ makes a write past the limit fail as a full disk's does.
+  const auto r =
+      runProgram("/bin/sh", {"-c", "trap '' XFSZ; exec prlimit --fsize=32768 -- " + program}, dir);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("tidyburg: cannot write the recording rec.txt: File too large"));
+  const std::string kept = e2e::readFile(dir / "rec.txt");
+  EXPECT_TRUE(kept == "an earlier recording") << "replaced by " << kept.size() << " bytes";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".partial-")));
+}
+
 TEST_F(CliTest, NoWindowSystemExitsOne) {
   // The X and D-Bus libraries SDL loads keep what they allocated when the connection fails;
   // leak checks would report them, not this program.
