@@ -63,10 +63,10 @@ std::optional<std::vector<int>> parseLevelList(std::string_view text);
 // "WxH" with both sides whole numbers from kMinSurfaceSide to kMaxSurfaceSide, at most
 // kMaxSurfacePixels in all, and the longer side at most kMaxSurfaceAspect times the shorter;
 // nullopt otherwise. The frame alone takes 4 bytes a pixel, and so does a shot of it: an 8K
-// surface is the largest that stays well within a desktop's memory. The screens fit any surface
-// of a usable shape, but one much wider than 2.5 : 1 (or thinner still, upright) leaves places the
-// game must be touched at outside the surface, so a run on it gets stuck; below 240 pixels a side
-// nothing on the screen can be told apart.
+// surface is the largest that stays well within a desktop's memory. The screens are fitted to the
+// surface, and the built-in player finishes every level on any shape up to 2.5 : 1 either way
+// round, but gets stuck in the first room at 8 : 3 (and in later ones at 1 : 7): a thinner surface
+// leaves the game unplayable. Below 240 pixels a side nothing on the screen can be told apart.
 inline constexpr int kMinSurfaceSide = 240;
 inline constexpr int kMaxSurfaceSide = 8192;
 inline constexpr long long kMaxSurfacePixels = 8192LL * 4608LL;
