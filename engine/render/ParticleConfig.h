@@ -39,7 +39,8 @@ enum class ParticlePositionType { Free, Grouped, Relative };
 //
 // A variance v draws uniformly from [value − v, value + v]. Numbers may be written as <real> or
 // <integer>. A key of the wrong type, a bad positionType or a colour that is not 4 numbers is an
-// error (the file is not half-used).
+// error (the file is not half-used). Numbers the parser accepts may still be far beyond what an
+// effect can afford; a running system holds them to the ranges of ParticleConfigRanges.h.
 struct ParticleConfig {
   std::string texture;
   int maxParticles = 100;

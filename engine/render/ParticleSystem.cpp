@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleConfigCache.h"
+#include "engine/render/ParticleConfigRanges.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -51,10 +52,16 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config,
                                                  const std::string& name) {
   ParticleSystem* system = make<ParticleSystem>();
-  system->config_ = config;
+  std::vector<std::string> held;
+  system->config_ = heldToSaneRanges(config, held);
+  if (!held.empty() && firstReportOf(name)) {
+    std::string words = "particle description " + name + " out of sane ranges, held within them:";
+    for (std::size_t i = 0; i < held.size(); ++i) words += (i == 0 ? " " : ", ") + held[i];
+    log(words);
+  }
   system->plistName_ = name;
   if (!config.texture.empty()) system->texture_ = TextureCache::instance().get(config.texture);
-  system->particles_.reserve(static_cast<std::size_t>(std::min(config.maxParticles, 4096)));
+  system->particles_.reserve(static_cast<std::size_t>(system->config_.maxParticles));
   system->resetSystem();
   return system;
 }
@@ -143,14 +150,17 @@ void ParticleSystem::update(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 
   if (active_) {
-    const auto limit = static_cast<std::size_t>(std::max(config_.maxParticles, 0));
-    // Never more births owed than the system can hold: a huge emission rate must not become a
-    // debt that one frame cannot pay off (past 2^53 subtracting one changes nothing), nor a frame
-    // of millions of births whose particles live no time at all and never fill the system.
+    const auto limit =
+        static_cast<std::size_t>(std::clamp(config_.maxParticles, 0, kMaxLiveParticles));
+    // Never more births owed than one frame may bring: a huge emission rate, or a long frame, must
+    // not become a debt that no frame can pay off (past 2^53 subtracting one changes nothing), nor
+    // a frame of thousands of births whose particles live no time at all and never fill the system.
+    const auto mostThisFrame = std::min(limit, static_cast<std::size_t>(kMaxBirthsPerFrame));
     emitDebt_ = std::min(emitDebt_ + static_cast<double>(dt) * config_.emissionRate,
-                         static_cast<double>(limit) + 1.0);
+                         static_cast<double>(mostThisFrame) + 1.0);
     const AffineTransform frame = emitDebt_ >= 1.0 ? birthFrame() : AffineTransform{};
-    while (emitDebt_ >= 1.0 && particles_.size() < limit) {
+    for (std::size_t born = 0;
+         emitDebt_ >= 1.0 && particles_.size() < limit && born < mostThisFrame; ++born) {
       emit(frame);
       emitDebt_ -= 1.0;
     }

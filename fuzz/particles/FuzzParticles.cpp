@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CanvasRenderer.h"
-#include "engine/render/ParticleConfig.h"
+#include "engine/render/ParticleConfigRanges.h"
 #include "engine/render/ParticleSystem.h"
 #include "fuzz/DrawingWorld.h"
 #include "fuzz/FuzzSupport.h"
@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     burst->onEnter();
     for (int frame = 0; frame < 60 && !burst->isFinished(); ++frame) {
       burst->update(1.0f / 60.0f);
-      if (burst->particleCount() >
-          static_cast<std::size_t>(engine::ParticleConfig::kMaxParticlesLimit))
+      if (burst->particleCount() > static_cast<std::size_t>(engine::kMaxLiveParticles))
         __builtin_trap();
     }
     world.renderer->renderFrame(*scene);

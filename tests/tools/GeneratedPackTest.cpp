@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ParticleConfig.h"
+#include "engine/render/ParticleConfigRanges.h"
 #include "tools/assets/Catalogue.h"
 
 namespace assets {
@@ -153,6 +155,12 @@ void checkParticlePlist(const std::string& name, const std::vector<unsigned char
       EXPECT_TRUE(value == "free" || value == "grouped" || value == "relative") << name;
     }
   }
+  // The engine holds a description beyond its sane ranges (and says so); none of the pack's is.
+  const engine::ParticleConfigResult parsed = engine::parseParticleConfig(bytes);
+  ASSERT_TRUE(parsed.config) << name << ": " << parsed.error;
+  std::vector<std::string> held;
+  engine::heldToSaneRanges(*parsed.config, held);
+  EXPECT_TRUE(held.empty()) << name << " holds " << held.front();
 }
 
 TEST(GeneratedPack, HoldsEveryCatalogueEntryDecodableAndOfItsSize) {

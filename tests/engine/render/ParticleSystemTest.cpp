@@ -5,10 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/ParticleConfigRanges.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "tests/support/Harness.h"
 
@@ -87,6 +91,109 @@ TEST_F(ParticleSystemTest, AHugeEmissionRateFillsTheSystemAndEndsTheFrame) {
   EXPECT_EQ(full->particleCount(), 40u);
   EXPECT_EQ(stillborn->particleCount(), 0u);
   EXPECT_TRUE(stillborn->isActive());
+}
+
+// Found by a bad-input probe: a description within the parser's limits (100000 particles born a
+// billion a second, each 1e30 units across, living 1e300 seconds) took minutes and hundreds of
+// megabytes a frame. It runs within the engine's bounds and says once what it was held to.
+TEST_F(ParticleSystemTest, ADescriptionBeyondSaneRangesStaysBoundedAndIsLoggedOnce) {
+  folder_.write("wild.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict>
+  <key>texture</key><string>dot.png</string>
+  <key>maxParticles</key><integer>100000</integer>
+  <key>emissionRate</key><real>1e9</real>
+  <key>life</key><real>1e300</real>
+  <key>startSize</key><real>1e30</real>
+  <key>speed</key><real>0</real>
+</dict></plist>)");
+  ParticleSystem* ps = ParticleSystem::create("wild.plist");
+  ParticleSystem::create("wild.plist");
+  EXPECT_EQ(logLinesContaining("wild.plist"), 1u);
+  EXPECT_EQ(logLinesContaining("particle description wild.plist out of sane ranges, held within "
+                               "them: maxParticles 100000 (0..500), emissionRate 1e+09 (0..5000), "
+                               "life inf (0..20), startSize 1e+30 (0..512)"),
+            1u);
+  EXPECT_EQ(ps->config().startSize, 512.0f);
+  EXPECT_EQ(ps->getLife(), 20.0f);
+
+  scene_->addChild(ps);
+  harness_.step();
+  EXPECT_EQ(ps->particleCount(), 83u) << "5000 a second, for 1/60 s";
+  ps->update(1.0f);  // a frame that took a second
+  EXPECT_EQ(ps->particleCount(), 83u + kMaxBirthsPerFrame) << "births in one frame are bounded";
+  harness_.step(10);
+  EXPECT_EQ(ps->particleCount(), static_cast<std::size_t>(kMaxLiveParticles));
+  CanvasRenderer renderer(1024, 768);
+  renderer.renderFrame(*scene_);
+  EXPECT_EQ(logLinesContaining("wild.plist"), 1u) << "running it says nothing more";
+}
+
+TEST(ParticleConfigRanges, HoldsOnlyWhatLiesBeyondARange) {
+  const struct {
+    const char* what;
+    ParticleConfig (*change)(ParticleConfig);
+    std::vector<std::string> held;
+  } cases[] = {
+      {"the defaults", [](ParticleConfig c) { return c; }, {}},
+      {"values at the ends",
+       [](ParticleConfig c) {
+         c.maxParticles = kMaxLiveParticles;
+         c.emissionRate = 5000;
+         c.life = 0;
+         c.gravityY = -10000;
+         c.endSize = 512;
+         return c;
+       },
+       {}},
+      {"an end size that follows the start",
+       [](ParticleConfig c) {
+         c.endSize = -1;
+         return c;
+       },
+       {}},
+      {"negative variances",
+       [](ParticleConfig c) {
+         c.speedVariance = -300;
+         c.sourceVarianceX = -40;
+         return c;
+       },
+       {}},
+      {"beyond both ways",
+       [](ParticleConfig c) {
+         c.maxParticles = -3;
+         c.speed = 1e7f;
+         c.endSize = -2;
+         return c;
+       },
+       {"maxParticles -3 (0..500)", "speed 1e+07 (-5000..5000)", "endSize -2 (0..512)"}},
+      {"not a number",
+       [](ParticleConfig c) {
+         c.life = std::numeric_limits<float>::quiet_NaN();
+         return c;
+       },
+       {"life nan (0..20)"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> held;
+    const ParticleConfig asked = c.change(ParticleConfig{});
+    const ParticleConfig sane = heldToSaneRanges(asked, held);
+    EXPECT_EQ(held, c.held) << c.what;
+    if (c.held.empty()) {
+      EXPECT_EQ(sane.maxParticles, asked.maxParticles) << c.what;
+      EXPECT_EQ(sane.endSize, asked.endSize) << c.what;
+      EXPECT_EQ(sane.speedVariance, asked.speedVariance) << c.what;
+    }
+  }
+  std::vector<std::string> held;
+  ParticleConfig wild;
+  wild.maxParticles = -3;
+  wild.speed = 1e7f;
+  wild.endSize = -2;
+  wild.life = std::numeric_limits<float>::quiet_NaN();
+  const ParticleConfig sane = heldToSaneRanges(wild, held);
+  EXPECT_EQ(sane.maxParticles, 0);
+  EXPECT_EQ(sane.speed, 5000.0f);
+  EXPECT_EQ(sane.endSize, 0.0f);
+  EXPECT_EQ(sane.life, 0.0f) << "a NaN life is no life";
 }
 
 TEST_F(ParticleSystemTest, StopSystemEndsEmissionAndTheSystemFinishesWhenParticlesDie) {
