@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,18 @@ struct ChunkFree {
 struct MusicFree {
   void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
+struct StreamClose {
+  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Stream = std::unique_ptr<SDL_RWops, StreamClose>;
+
+// SDL_mixer's sound loader promises to close a stream handed over to it, yet it returns without
+// closing one of 4 to 11 bytes (shorter than the 12 it reads to tell the format), which then
+// leaks. So a sound's file is opened here and only lent: the mixer never closes it, this side
+// always does.
+Stream openStream(const std::filesystem::path& path) {
+  return Stream(SDL_RWFromFile(path.c_str(), "rb"));
+}
 
 int mixerVolume(float volume) {
   return static_cast<int>(std::lround(clampVolume(volume) * static_cast<float>(MIX_MAX_VOLUME)));
@@ -59,7 +73,9 @@ struct SdlMixerAudio::Impl {
     if (auto cached = chunks.find(name); cached != chunks.end()) return cached->second.get();
     const auto path = Platform::instance().searchPaths().resolveOrLog(name);
     if (!path) return nullptr;
-    std::unique_ptr<Mix_Chunk, ChunkFree> chunk(Mix_LoadWAV(path->c_str()));
+    const Stream stream = openStream(*path);
+    // A chunk is decoded whole while it loads; the file is not needed afterwards.
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk(stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr);
     if (!chunk) {
       log("cannot load sound " + name + ": " + mixerError());
       return nullptr;

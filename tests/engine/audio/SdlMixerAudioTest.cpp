@@ -152,6 +152,26 @@ TEST_F(SdlMixerAudioTest, FilesThatCannotBePlayedStartNothing) {
   EXPECT_THAT(lines, Contains(HasSubstr("cannot load sound broken.mp3")));
 }
 
+// Files too short to be any sound: each is reported and none leaves anything open behind it (a
+// sanitized build fails this test at exit if one does; SDL_mixer itself leaves the file of one
+// that is 4 to 11 bytes long).
+TEST_F(SdlMixerAudioTest, FilesTooShortToBeASoundAreReportedAndLeaveNothingOpen) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.mp3", ""},         {"two.mp3", "ab"},
+      {"ten.mp3", "0123456789"}, {"tagged.mp3", "ID3abcdefgh"},
+      {"riff.wav", "RIFF0123"},
+  };
+  for (const auto& c : cases) {
+    scratch.write(std::string("Sounds/") + c.name, c.bytes);
+    EXPECT_EQ(mixer->playEffect(c.name, false, 1.0f, 0.0f, 1.0f), 0u) << c.name;
+    EXPECT_THAT(logLines(), Contains(HasSubstr(std::string("cannot load sound ") + c.name)));
+  }
+  EXPECT_NE(mixer->playEffect("tone.mp3", false, 1.0f, 0.0f, 1.0f), 0u) << "sounds still load";
+}
+
 // Headless runs have no device, yet a missing or broken sound must be reported there as a window
 // reports it; a silent mixer loads each sound and starts nothing.
 TEST_F(SdlMixerAudioTest, ASilentMixerReportsWhatCannotBePlayedAndStartsNothing) {
