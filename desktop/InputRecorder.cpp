@@ -129,7 +129,7 @@ std::unique_ptr<InputRecorder> recorderFor(const Options& options, std::string& 
 
 InputRecorder::InputRecorder(const std::filesystem::path& file,
                              const std::vector<std::string>& header)
-    : file_(file), partial_(partialFileFor(file)), out_(partial_) {
+    : file_(file), target_(WriteTarget::of(file)), out_(target_.written) {
   // A control character in a header (a path with a line break) must not end the comment.
   for (const std::string& h : header) line("# " + printable(h, h.size()));
   engine::Director::instance().setInputObserver(
@@ -139,10 +139,10 @@ InputRecorder::InputRecorder(const std::filesystem::path& file,
 InputRecorder::~InputRecorder() {
   engine::Director::instance().setInputObserver({});
   // A run that failed before finishing leaves no recording, as a failed write leaves none.
-  if (!placed_) {
+  if (!placed_ && !target_.inPlace) {
     out_.close();
     std::error_code error;
-    std::filesystem::remove(partial_, error);
+    std::filesystem::remove(target_.written, error);
   }
 }
 
@@ -243,7 +243,7 @@ bool InputRecorder::finish(std::string& error) {
     errno = 0;
     out_.close();
     const int why = writeError_ != 0 ? writeError_ : errno;
-    placed_ = putInPlace(partial_, file_, "the recording", !out_.fail(), why, finishError_);
+    placed_ = putInPlace(target_, file_, "the recording", !out_.fail(), why, finishError_);
   }
   if (!placed_) error = finishError_;
   return placed_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/CommandLine.h"
+#include "desktop/ReplaceFile.h"
 #include "engine/core/Director.h"
 
 namespace desktop {
@@ -53,7 +54,7 @@ class InputRecorder {
   void line(const std::string& text);
 
   std::filesystem::path file_;
-  std::filesystem::path partial_;
+  WriteTarget target_;
   std::ofstream out_;
   bool finished_ = false;
   bool placed_ = false;

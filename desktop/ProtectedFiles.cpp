@@ -32,9 +32,17 @@ void keep(std::vector<KeptFile>& kept, const std::optional<std::filesystem::path
     kept.push_back({*file, std::string("the ") + option + " file " + printable(file->string())});
 }
 
+// Only a file's contents can be lost: a device or a pipe (a script read from /dev/stdin, a log
+// on the terminal that shows it) is no file that writing destroys.
+bool holdsContents(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
 const KeptFile* landsOn(const std::filesystem::path& file, const std::vector<KeptFile>& kept) {
   for (const KeptFile& k : kept)
-    if (sameFile(file, k.file)) return &k;
+    if (holdsContents(k.file) && sameFile(file, k.file)) return &k;
   return nullptr;
 }
 

@@ -185,6 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
                              r.line("shot", r.at("one.png"));
                              r.line("shot", r.at("one.png"));
                            },
+                           nullptr},
+                      // A device holds nothing to lose: a script read from it and a log written to
+                      // it (the terminal's, say) may be one.
+                      Case{"ScriptAndLogOnOneDevice",
+                           [](RunFiles& r) {
+                             r.options.script = "/dev/null";
+                             r.options.log = "/dev/null";
+                             r.options.record = "/dev/null";
+                           },
                            nullptr}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/StateDump.h"
@@ -141,6 +143,29 @@ TEST(StateDump, ADumpReplacesTheFileWhole) {
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"d.json"});
   EXPECT_FALSE(desktop::writeJsonFile(folder, {{"a", 1}}, error));
   EXPECT_EQ(error, "cannot write " + folder.string() + ": it is a folder");
+}
+
+// A link stays a link: the file it leads to gets the dump. A pipe (as /dev/null, a terminal) is
+// written into as it is: a file renamed over it would take its place.
+TEST(StateDump, ADumpWritesThroughLinksAndIntoPipes) {
+  const auto folder = e2e::freshFolder("dump-through");
+  e2e::writeFile(folder / "real.json", "earlier");
+  std::filesystem::create_symlink("real.json", folder / "link.json");
+  std::string error;
+  ASSERT_TRUE(desktop::writeJsonFile(folder / "link.json", {{"a", 1}}, error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.json"));
+  EXPECT_EQ(e2e::readFile(folder / "real.json"), "{\n  \"a\": 1\n}\n");
+
+  const auto fifo = folder / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string piped;
+  std::thread reader([&] { piped = e2e::readFile(fifo); });
+  const bool written = desktop::writeJsonFile(fifo, {{"b", 2}}, error);
+  reader.join();
+  EXPECT_TRUE(written) << error;
+  EXPECT_EQ(piped, "{\n  \"b\": 2\n}\n");
+  EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"link.json", "pipe", "real.json"}));
 }
 
 // The disk fills up in the middle of the dump (a file size limit stands in for it): the earlier
