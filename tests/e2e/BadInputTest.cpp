@@ -276,6 +276,19 @@ const BadInput kBadInputs[] = {
      [](const RunFolder& run, const e2e::ProgramResult&) {
        EXPECT_EQ(dumped(run)["scene"]["children"][0]["class"], "HomeScreen");
      }},
+    // A finger cannot leave the screen: a move to 1e30 is a move to the edge, scrubbed at once.
+    {"ScrubToAFarPoint",
+     [](RunFolder& run) {
+       script(run,
+              "wait 9\ndown 880 620\nmove 1e30 1e30\nmove -1e30 384\nmove 500 400\nup 500 400\n"
+              "wait 1\ndump d.json\n");
+     },
+     {"--headless", "--popup", "73", "--script", "s.txt"},
+     0,
+     {},
+     [](const RunFolder& run, const e2e::ProgramResult&) {
+       EXPECT_EQ(dumped(run)["scene"]["children"][0]["class"], "PopupView");
+     }},
     // ---- run-time failures: status 1, the message says what failed ----------------------------
     {"LogOnAFullDisk",
      {},
@@ -355,6 +368,33 @@ const BadInput kBadInputs[] = {
      0,
      {"broken particle description Tool_Completion.plist: "},
      playedClean},
+    {"ParticleDescriptionBeyondSaneRanges",
+     [](RunFolder& run) {
+       std::string plist = run.packFile("CommonAll/Tool_Completion.plist");
+       // The text of the value element that follows the key.
+       const auto set = [&plist](const std::string& key, const std::string& value) {
+         const std::string element = "<key>" + key + "</key>";
+         const std::size_t keyAt = plist.find(element);
+         ASSERT_NE(keyAt, std::string::npos) << key;
+         const std::size_t from = plist.find('>', plist.find('<', keyAt + element.size())) + 1;
+         plist.replace(from, plist.find("</", from) - from, value);
+       };
+       set("maxParticles", "100000");
+       set("emissionRate", "1e9");
+       set("startSize", "1e30");
+       set("life", "1e300");
+       run.replaceInPack("CommonAll/Tool_Completion.plist", plist);
+     },
+     kPlayLevelThree,
+     0,
+     {"particle description Tool_Completion.plist out of sane ranges, held within them: "
+      "maxParticles 100000 (0..500), emissionRate 1e+09 (0..5000), life inf (0..20), startSize "
+      "1e+30 (0..512)"},
+     [](const RunFolder& run, const e2e::ProgramResult& r) {
+       playedClean(run, r);
+       const std::string said = "out of sane ranges";
+       EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once, however often it bursts";
+     }},
     {"SoundMissing",
      [](RunFolder& run) { run.removeFromPack("SoundsAll/dustbinDrop.mp3"); },
      kPlayLevelThree,
@@ -363,6 +403,13 @@ const BadInput kBadInputs[] = {
      playedClean},
     {"SoundOfRandomBytes",
      [](RunFolder& run) { run.replaceInPack("SoundsAll/Particle1.mp3", randomBytes(3000, 3)); },
+     kPlayLevelThree,
+     0,
+     {"cannot load sound Particle1.mp3: "},
+     playedClean},
+    // SDL_mixer leaves the file it opened for a sound too short to tell its format.
+    {"SoundOfTenBytes",
+     [](RunFolder& run) { run.replaceInPack("SoundsAll/Particle1.mp3", "0123456789"); },
      kPlayLevelThree,
      0,
      {"cannot load sound Particle1.mp3: "},
