@@ -21,7 +21,9 @@ inline constexpr double kHeadlessSecondsWithoutScript = 5.0;
 // The fixed step of a headless frame.
 inline constexpr float kHeadlessStep = 1.0f / 60.0f;
 
-// Both return the exit status (0) or throw RunError / ScriptRunError (status 1).
+// Both return the exit status (0; headless autoplay 1 when a level it played is not recorded
+// clean) or throw RunError / ScriptRunError (status 1). A run that a stop signal ended returns
+// early; main turns the signal into its own status (StopSignal.h).
 int runHeadless(const HostRun& run);
 int runWindow(const HostRun& run);
 
