@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -14,11 +16,37 @@
 
 namespace e2e {
 
+namespace {
+
+// The folder of this process's test folders. It goes when the process ends with every test
+// passed; after a failure it stays, so that what the runs left can be looked at.
+class ProcessFolder {
+ public:
+  ProcessFolder() {
+    const char* tmp = std::getenv("TIDYBURG_TEST_TMP");
+    const std::filesystem::path base =
+        tmp != nullptr ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
+    path_ = base / ("e2e-" + std::to_string(::getpid()));
+  }
+  ProcessFolder(const ProcessFolder&) = delete;
+  ProcessFolder& operator=(const ProcessFolder&) = delete;
+  ~ProcessFolder() {
+    if (::testing::UnitTest::GetInstance()->Passed()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path_, ignored);
+    }
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
 std::filesystem::path freshFolder(const std::string& name) {
-  const char* tmp = std::getenv("TIDYBURG_TEST_TMP");
-  const std::filesystem::path base =
-      tmp != nullptr ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path();
-  const std::filesystem::path folder = base / ("e2e-" + std::to_string(::getpid())) / name;
+  static const ProcessFolder processFolder;
+  const std::filesystem::path folder = processFolder.path() / name;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
