@@ -138,16 +138,6 @@ void centredText(cairo_t* cr, std::string_view text, double cx, double cy, doubl
   cairo_restore(cr);
 }
 
-void smallPrintAt(cairo_t* cr, std::string_view name, double cx, double baseline) {
-  centredText(cr, name, cx, baseline - 6, 11, {0.1, 0.1, 0.1, 0.9}, {1, 1, 1, 0.85}, 1.5);
-}
-
-void smallPrint(cairo_t* cr, std::string_view name, double width, double height) {
-  const double needed = 7.0 * static_cast<double>(name.size()) + 8;
-  if (width < needed || height < 90) return;
-  smallPrintAt(cr, name, width / 2, height - 3);
-}
-
 void sparkles(cairo_t* cr, Random& rng, double w, double h, int count) {
   cairo_save(cr);
   for (int i = 0; i < count; ++i) {

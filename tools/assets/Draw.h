@@ -35,12 +35,6 @@ void fillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, c
 // Text, drawn with the system's bold sans, centred on (cx, cy).
 void centredText(cairo_t* cr, std::string_view text, double cx, double cy, double size,
                  const Color& fill, const Color& outline, double outlineWidth);
-// The file name in small print at the bottom of a picture, so screenshots can be read. Pictures
-// smaller than the print are left clean.
-void smallPrint(cairo_t* cr, std::string_view name, double width, double height);
-// Same, at a chosen baseline centre (for screen-sized layers whose content is elsewhere).
-void smallPrintAt(cairo_t* cr, std::string_view name, double cx, double baseline);
-
 // Four-point glints that mark a cleaned look.
 void sparkles(cairo_t* cr, Random& rng, double w, double h, int count);
 // Brown blotches and scratches that mark a dirty look.

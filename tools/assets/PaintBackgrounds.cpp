@@ -19,7 +19,7 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
 
 // A room of one level: wall, wallpaper, window, door, skirting and a plank floor. The hue
 // follows the level so each room is told apart; a dirty room carries stains on the wall.
-void room(cairo_t* cr, int level, bool stained, bool sparkling, const std::string& name) {
+void room(cairo_t* cr, int level, bool stained, bool sparkling) {
   Random rng(static_cast<std::uint64_t>(level) * 7919u + 17u);
   const double hue = std::fmod(level * 47.0, 360.0);
   const double floorY = 540;
@@ -93,7 +93,6 @@ void room(cairo_t* cr, int level, bool stained, bool sparkling, const std::strin
   }
   centredText(cr, "Room " + std::to_string(level), 512, 40, 30, hsv(hue, 0.6, 0.4, 0.85),
               {1, 1, 1, 0.8}, 2);
-  smallPrintAt(cr, name, 512, 766);
 }
 
 void bubbles(cairo_t* cr, Random& rng, int count, double w, double h) {
@@ -193,7 +192,6 @@ void menu(cairo_t* cr, const std::string& name) {
     }
     fillVerticalGradient(cr, 0, 600, 1024, 168, {0.45, 0.78, 0.35, 1}, {0.3, 0.6, 0.25, 1});
   }
-  smallPrintAt(cr, name, 512, 766);
 }
 
 void sceneBackground(cairo_t* cr, const std::string& name) {
@@ -222,12 +220,11 @@ void sceneBackground(cairo_t* cr, const std::string& name) {
     fillVerticalGradient(cr, 0, 470, 1024, 40, {0.55, 0.4, 0.3, 1}, {0.45, 0.3, 0.22, 1});
     fillVerticalGradient(cr, 0, 510, 1024, 258, {0.8, 0.65, 0.5, 1}, {0.65, 0.5, 0.38, 1});
   }
-  smallPrintAt(cr, name, 512, 766);
 }
 
 // The city strip: everything repeats with the strip's width, so mirrored copies laid side by
-// side join without a seam; the label is drawn mirrored so that it reads right on the map.
-void mapStrip(cairo_t* cr, const std::string& name) {
+// side join without a seam.
+void mapStrip(cairo_t* cr) {
   const double w = 1126;
   fillVerticalGradient(cr, 0, 0, w, 520, {0.45, 0.75, 1, 1}, {0.85, 0.95, 1, 1});
   auto hills = [&](double base, double amp, double periods, const Color& c) {
@@ -251,11 +248,6 @@ void mapStrip(cairo_t* cr, const std::string& name) {
   setColor(cr, {1, 1, 1, 0.9});
   for (double x = 0; x < w; x += w / 14) cairo_rectangle(cr, x + 10, 710, 40, 8);
   cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, w, 0);
-  cairo_scale(cr, -1, 1);
-  smallPrintAt(cr, name, w / 2, 766);
-  cairo_restore(cr);
 }
 
 }  // namespace
@@ -265,11 +257,11 @@ void background(cairo_t* cr, const Asset& asset) {
   switch (asset.family) {
     case Family::RoomBackground: {
       const int level = leadingNumber(name);
-      room(cr, level, level == 6 || level == 15, false, name);
+      room(cr, level, level == 6 || level == 15, false);
       break;
     }
     case Family::CleanedRoomBackground:
-      room(cr, leadingNumber(name), false, true, name);
+      room(cr, leadingNumber(name), false, true);
       break;
     case Family::MenuBackground:
       menu(cr, name);
@@ -278,7 +270,7 @@ void background(cairo_t* cr, const Asset& asset) {
       sceneBackground(cr, name);
       break;
     case Family::MapStrip:
-      mapStrip(cr, name);
+      mapStrip(cr);
       break;
     default:  // Backdrop: dims the room behind a popup
       setColor(cr, {0, 0, 0, 0.72});

@@ -314,7 +314,7 @@ void trayItem(cairo_t* cr, const std::string& name, double w, double h) {
   }
 }
 
-void tray(cairo_t* cr, const std::string& name, double w, double h) {
+void tray(cairo_t* cr, double w, double h) {
   const Color wood = {0.72, 0.5, 0.3, 1};
   if (h <= 60) {  // the front rim, drawn above the items it holds
     roundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
@@ -325,10 +325,9 @@ void tray(cairo_t* cr, const std::string& name, double w, double h) {
   outlineFill(cr, wood);
   roundedRect(cr, 18, 18, w - 36, h - 36, 12);
   outlineFill(cr, wood.shade(0.25));
-  smallPrint(cr, name, w, h);
 }
 
-void curtains(cairo_t* cr, const std::string& name) {
+void curtains(cairo_t* cr) {
   const Color red = {0.72, 0.1, 0.16, 1};
   for (int side = 0; side < 2; ++side) {
     const double x0 = side == 0 ? 0 : 854;
@@ -345,7 +344,6 @@ void curtains(cairo_t* cr, const std::string& name) {
   setColor(cr, {0.95, 0.75, 0.2, 1});
   cairo_rectangle(cr, 0, 84, 1024, 10);
   cairo_fill(cr);
-  smallPrintAt(cr, name, 512, 80);
 }
 
 }  // namespace
@@ -354,7 +352,7 @@ void roomItem(cairo_t* cr, const Asset& asset) {
   const double w = asset.size.width, h = asset.size.height;
   switch (asset.family) {
     case Family::RoomOverlay:
-      curtains(cr, asset.name);
+      curtains(cr);
       return;
     case Family::RoomTrash:
       trashPiece(cr, asset.name, w, h);
@@ -363,7 +361,7 @@ void roomItem(cairo_t* cr, const Asset& asset) {
       trayItem(cr, asset.name, w, h);
       return;
     case Family::Tray:
-      tray(cr, asset.name, w, h);
+      tray(cr, w, h);
       return;
     default:
       break;
@@ -378,7 +376,6 @@ void roomItem(cairo_t* cr, const Asset& asset) {
   } else if (asset.family == Family::CleanedRoomItem) {
     sparkles(cr, marks, w, h, 3);
   }
-  smallPrint(cr, asset.name, w, h);
 }
 
 }  // namespace assets::paint

@@ -49,7 +49,6 @@ void place(cairo_t* cr, const std::string& name, double w, double h, bool cleane
   roundedRect(cr, w / 2 - plateW / 2, h * 0.26, plateW, 34, 8);
   outlined(cr, cleaned ? Color{1, 0.85, 0.2, 1} : Color{0.85, 0.85, 0.85, 1}, 2);
   centredText(cr, plate, w / 2, h * 0.26 + 17, 24, {0.15, 0.15, 0.2, 1}, {1, 1, 1, 1}, 0);
-  smallPrint(cr, name, w, h);
 }
 
 void cloud(cairo_t* cr, double w, double h) {
@@ -115,7 +114,6 @@ void decoration(cairo_t* cr, const std::string& name, double w, double h) {
         cairo_rectangle(cr, x, y, 36, 40);
       }
     cairo_fill(cr);
-    smallPrint(cr, name, w, h);
   }
 }
 
@@ -149,7 +147,6 @@ void subLevelCard(cairo_t* cr, const std::string& name, double w, double h, bool
   centredText(cr, "Level " + std::to_string(level), w / 2, h * 0.8, 46,
               cleaned ? Color{1, 0.8, 0.1, 1} : Color{0.3, 0.3, 0.35, 1},
               cleaned ? Color{0.2, 0.2, 0.3, 1} : Color{1, 1, 1, 1}, 3);
-  smallPrint(cr, name, w, h - 8);
 }
 
 }  // namespace

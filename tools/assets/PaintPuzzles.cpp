@@ -33,7 +33,6 @@ void frame(cairo_t* cr, const std::string& name, double w, double h) {
     roundedRect(cr, 26, 26, w - 52, h - 56, 22);
     outlined(cr, {0.98, 0.96, 0.9, 1}, 2);
   }
-  smallPrintAt(cr, name, w / 2, h - 10);
 }
 
 void panel(cairo_t* cr, const std::string& name, double w, double h) {
@@ -44,7 +43,6 @@ void panel(cairo_t* cr, const std::string& name, double w, double h) {
   outlined(cr, wood, 4);
   roundedRect(cr, 18, 16, w - 36, h - 32, 18);
   outlined(cr, wood.shade(0.35), 2);
-  smallPrintAt(cr, name, w / 2, h - 4);
 }
 
 // One emblem a piece, each of its own shape and colour: a piece shows its emblem whole, the base
@@ -262,7 +260,7 @@ void trayCard(cairo_t* cr, const PuzzleLayout& puzzle, const PieceLayout& piece,
   cairo_restore(cr);
 }
 
-void base(cairo_t* cr, const PuzzleLayout& puzzle, const std::string& name, double w, double h) {
+void base(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
   SurfacePtr image = sceneSurface(puzzle);
   cairo_set_source_surface(cr, image.get(), 0, 0);
   cairo_paint(cr);
@@ -294,7 +292,6 @@ void base(cairo_t* cr, const PuzzleLayout& puzzle, const std::string& name, doub
     for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy, emblem++);
     for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy, -1);
   }
-  smallPrintAt(cr, name, w / 2, h - 6);
 }
 
 void bookshelf(cairo_t* cr, const std::string& name, double w, double h) {
@@ -326,7 +323,6 @@ void bookshelf(cairo_t* cr, const std::string& name, double w, double h) {
       cairo_set_dash(cr, nullptr, 0, 0);
     }
   }
-  smallPrintAt(cr, name, w / 2, h - 4);
 }
 
 void book(cairo_t* cr, const std::string& name, double w, double h) {
@@ -446,7 +442,7 @@ void puzzle(cairo_t* cr, const Asset& asset) {
   }
   switch (asset.family) {
     case Family::PuzzleBase:
-      base(cr, layout, n, w, h);
+      base(cr, layout, w, h);
       break;
     case Family::PuzzleTrayPiece:
       trayCard(cr, layout, *part.piece, w, h);

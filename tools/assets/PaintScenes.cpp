@@ -84,7 +84,6 @@ void object(cairo_t* cr, const std::string& name, double w, double h) {
     }
     cairo_stroke(cr);
   }
-  smallPrint(cr, name, w, h);
 }
 
 void crack(cairo_t* cr, const std::string& name, double w, double h) {
@@ -437,7 +436,6 @@ void scene(cairo_t* cr, const Asset& asset) {
       } else {
         planeLayer(cr, n);
       }
-      smallPrintAt(cr, n, 512, 760 - 14.0 * static_cast<double>(hashName(n) % 5));
       break;
     case Family::SceneDirt:
       sceneDirt(cr, n);

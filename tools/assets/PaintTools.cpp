@@ -333,7 +333,6 @@ void tool(cairo_t* cr, const Asset& asset) {
   } else if (n == "92Ptool3.png") {  // germ spray, nozzle top left
     sprayBottle(cr, w, h, 6, 16, {0.3, 0.85, 0.5, 1}, false);
   }
-  smallPrint(cr, n, w, h);
 }
 
 }  // namespace assets::paint
