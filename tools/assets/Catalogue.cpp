@@ -314,18 +314,19 @@ const std::vector<Row>& rows() {
       {"15 dust%d.png", span(1, 9), {}, F::WallDustsAll, K::WallDust, {120, 100}},
       {"WaterImage.png", {}, {}, F::WallDustsAll, K::WaterMark, {130, 110}},
 
-      // --- tools (anchor points and offsets of the game fix where their working end is) ---------
-      {"WebBrush.png", {}, {}, F::ToolsAll, K::Tool, {150, 430}},
-      {"WebBrush1.png", {}, {}, F::ToolsAll, K::Tool, {150, 430}},
-      {"FloorMop.png", {}, {}, F::ToolsAll, K::Tool, {200, 300}},
-      {"FloorMop1.png", {}, {}, F::ToolsAll, K::Tool, {200, 300}},
+      // --- tools (anchor points and offsets of the game fix where their working end is; the
+      // room's tools work at a fraction of their size, so these sizes keep it near the finger) --
+      {"WebBrush.png", {}, {}, F::ToolsAll, K::Tool, {100, 110}},
+      {"WebBrush1.png", {}, {}, F::ToolsAll, K::Tool, {100, 110}},
+      {"FloorMop.png", {}, {}, F::ToolsAll, K::Tool, {150, 60}},
+      {"FloorMop1.png", {}, {}, F::ToolsAll, K::Tool, {150, 60}},
       {"FloorMop%d.png", {2, 3}, {}, F::ToolsAll, K::Tool, {110, 90}},
-      {"PanelTool3.png", {}, {}, F::ToolsAll, K::Tool, {110, 195}},
-      {"PanelTool31.png", {}, {}, F::ToolsAll, K::Tool, {110, 195}},
+      {"PanelTool3.png", {}, {}, F::ToolsAll, K::Tool, {108, 125}},
+      {"PanelTool31.png", {}, {}, F::ToolsAll, K::Tool, {108, 125}},
       {"PanelTool4.png", {}, {}, F::ToolsAll, K::Tool, {170, 185}},
       {"PanelTool41.png", {}, {}, F::ToolsAll, K::Tool, {170, 185}},
-      {"Broom.png", {}, {}, F::ToolsAll, K::Tool, {240, 400}},
-      {"Broom1.png", {}, {}, F::ToolsAll, K::Tool, {240, 400}},
+      {"Broom.png", {}, {}, F::ToolsAll, K::Tool, {100, 70}},
+      {"Broom1.png", {}, {}, F::ToolsAll, K::Tool, {100, 70}},
       {"SpongeTool.png", {}, {}, F::ToolsAll, K::Tool, {130, 120}},
       {"SpongeTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 120}},
       {"SpongeToolPurple.png", {}, {}, F::ToolsAll, K::Tool, {130, 140}},

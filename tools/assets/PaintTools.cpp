@@ -1,13 +1,30 @@
 // Tools. Each picture puts its working end where the game's anchor point and hit offsets expect
 // it (the brush head of "WebBrush.png" at its top, the nozzle of "PanelTool3.png" top left, ...).
+// The room's tools work at a point found from the picture's size, so their sizes keep that point
+// close to the finger, and each is drawn around that point.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
 
 namespace assets::paint {
 namespace {
+
+struct Spot {
+  double x, y;  // in the picture, y down
+};
+
+// Where a tool held at its anchor (fractions of w x h, y up), turned `degrees` clockwise on screen,
+// does its work when that lies (dx, dy) from the finger on screen (y up).
+Spot heldSpot(double w, double h, double anchorX, double anchorY, double degrees, double dx,
+              double dy) {
+  const double a = degrees * kPi / 180;
+  const double x = anchorX * w + dx * std::cos(a) - dy * std::sin(a);
+  const double y = anchorY * h + dx * std::sin(a) + dy * std::cos(a);
+  return {x, h - y};
+}
 
 void stick(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Color& c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -89,37 +106,41 @@ void sprayBottle(cairo_t* cr, double w, double h, double nozzleX, double nozzleY
   }
 }
 
-// The broom is drawn leaning, so that the game's turn of -25 degrees stands it almost upright.
-// The hand holds it at the anchor (0.85, 0.82), (204, 72) here, and the middle of the bristles
-// lies where the game expects the broom's working end once it is turned: 22 units left of the
-// hand and 0.7 of the picture's height below it, which is (65.7, 316.5) here.
-void broom(cairo_t* cr, const std::string& name, bool dirtyLook) {
-  const double tipX = 65.7, tipY = 316.5;
-  const double dx = -0.4922, dy = 0.8703;  // down the handle, towards the bristles
-  const double ferruleX = tipX - 55 * dx, ferruleY = tipY - 55 * dy;
+// A hand brush, drawn leaning so that the game's turn of -25 degrees stands it upright. The hand
+// holds it at the anchor (0.85, 0.82), and the middle of the bristles lies where the game expects
+// the working end once it is turned: 22 units left of the hand and 0.7 of the picture's height
+// below it.
+void broom(cairo_t* cr, const std::string& name, double w, double h, bool dirtyLook) {
+  const Spot tip = heldSpot(w, h, 0.85, 0.82, -25, -22, -0.7 * h);
+  const Spot grip = heldSpot(w, h, 0.85, 0.82, -25, 0, 0);
+  double dx = tip.x - grip.x, dy = tip.y - grip.y;  // down the handle, towards the bristles
+  const double length = std::hypot(dx, dy);
+  dx /= length;
+  dy /= length;
   if (dirtyLook) {
-    dirtOn(cr, name, tipX, tipY + 10, 60, 40);
+    dirtOn(cr, name, tip.x, tip.y, 40, 16);
     return;
   }
-  stick(cr, 204 - 50 * dx, 72 - 50 * dy, ferruleX, ferruleY, 11, {0.75, 0.52, 0.3, 1});
+  const double backX = tip.x - 16 * dx, backY = tip.y - 16 * dy;  // the bristles' wooden back
+  stick(cr, grip.x - 8 * dx, grip.y - 8 * dy, backX, backY, 9, {0.75, 0.52, 0.3, 1});
   cairo_save(cr);
-  cairo_translate(cr, ferruleX, ferruleY);
+  cairo_translate(cr, backX, backY);
   cairo_rotate(cr, std::atan2(-dx, dy));
-  cairo_move_to(cr, -22, 6);
-  cairo_line_to(cr, 22, 6);
-  cairo_line_to(cr, 46, 95);
-  cairo_line_to(cr, -46, 95);
+  cairo_move_to(cr, -24, 2);
+  cairo_line_to(cr, 24, 2);
+  cairo_line_to(cr, 30, 27);
+  cairo_line_to(cr, -30, 27);
   cairo_close_path(cr);
-  outlined(cr, {0.95, 0.8, 0.35, 1});
+  outlined(cr, {0.95, 0.8, 0.35, 1}, 2.5);
   setColor(cr, {0.7, 0.55, 0.2, 1});
-  cairo_set_line_width(cr, 2);
-  for (double x = -40; x <= 40; x += 8) {
-    cairo_move_to(cr, x * 0.45, 10);
-    cairo_line_to(cr, x, 93);
+  cairo_set_line_width(cr, 1.5);
+  for (double x = -24; x <= 24; x += 6) {
+    cairo_move_to(cr, x, 5);
+    cairo_line_to(cr, x * 1.22, 25);
   }
   cairo_stroke(cr);
-  roundedRect(cr, -26, -8, 52, 16, 5);
-  outlined(cr, {0.85, 0.2, 0.2, 1});
+  roundedRect(cr, -27, -6, 54, 10, 4);
+  outlined(cr, {0.85, 0.2, 0.2, 1}, 2.5);
   cairo_restore(cr);
 }
 
@@ -206,32 +227,48 @@ void tool(cairo_t* cr, const Asset& asset) {
     return;
   }
   if (n == "WebBrush.png" || n == "WebBrush1.png") {
-    stick(cr, 27, 395, 77, 90, 12, wood);
-    const double tilt = n == "WebBrush.png" ? -0.3 : 0.3;  // two frames of a wiggle
+    // held at (0.18, 0.15); it works 50 right of the finger and 0.78 of its height above it
+    const Spot tip = heldSpot(w, h, 0.18, 0.15, 0, 50, 0.78 * h);
+    const Spot grip = heldSpot(w, h, 0.18, 0.15, 0, 0, 0);
+    const double headY = tip.y + 13;
+    stick(cr, grip.x - 6, grip.y + 10, tip.x - 4, headY + 8, 10, wood);
+    const double tilt = n == "WebBrush.png" ? -0.25 : 0.25;  // two frames of a wiggle
     cairo_save(cr);
-    cairo_translate(cr, 77, 50);
-    for (int i = -6; i <= 6; ++i) {
+    cairo_translate(cr, tip.x, headY);
+    cairo_rotate(cr, tilt);
+    for (int i = -5; i <= 5; ++i) {  // a fan of feathers around the point that works
       cairo_save(cr);
-      cairo_rotate(cr, tilt + i * 0.2);
-      stick(cr, 0, 0, 0, -52, 5, {0.95, 0.35, 0.45, 1});
+      cairo_rotate(cr, i * 0.28);
+      stick(cr, 0, 6, 0, -18, 6,
+            i % 2 == 0 ? Color{0.95, 0.35, 0.45, 1} : Color{0.98, 0.6, 0.3, 1});
       cairo_restore(cr);
     }
+    cairo_arc(cr, 0, 8, 8, 0, 2 * kPi);
+    outlined(cr, {0.85, 0.2, 0.3, 1}, 2);
     cairo_restore(cr);
   } else if (n == "FloorMop.png" || n == "FloorMop1.png") {
+    // held (unmirrored) at (0.87, 0.85); it works 75 left of the finger, 0.72 of its height below
+    const Spot head = heldSpot(w, h, 0.87, 0.85, 0, -75, -0.72 * h);
     if (n == "FloorMop.png") {
-      stick(cr, 174, 45, 105, 225, 12, wood);
-      roundedRect(cr, 55, 215, 100, 22, 8);
-      outlined(cr, {0.3, 0.5, 0.85, 1});
-      cairo_set_line_width(cr, 7);
+      const Spot grip = heldSpot(w, h, 0.87, 0.85, 0, 0, 0);
+      stick(cr, grip.x + 10, grip.y - 8, head.x + 6, head.y - 16, 9, wood);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      for (double x = 30; x <= 170; x += 12) {
-        setColor(cr, {0.93, 0.93, 0.88, 1});
-        cairo_move_to(cr, 105 + (x - 100) * 0.3, 236);
-        cairo_curve_to(cr, x, 255, x - 6, 275, x + 4, 292);
-        cairo_stroke(cr);
+      // strands splayed on the floor around the point, each outlined: dark and wide, then light
+      for (const auto& [width, colour] :
+           {std::pair{6.0, Color{0.55, 0.55, 0.5, 1}}, std::pair{4.0, Color{0.95, 0.95, 0.9, 1}}}) {
+        cairo_set_line_width(cr, width);
+        setColor(cr, colour);
+        for (double x = -40; x <= 40; x += 8) {
+          cairo_move_to(cr, head.x + x * 0.35, head.y - 12);
+          cairo_curve_to(cr, head.x + x * 0.7, head.y - 4, head.x + x, head.y + 2,
+                         head.x + x * 1.05, h - 5);
+          cairo_stroke(cr);
+        }
       }
+      roundedRect(cr, head.x - 22, head.y - 22, 44, 14, 6);
+      outlined(cr, {0.3, 0.5, 0.85, 1}, 2.5);
     } else {
-      dirtOn(cr, n, 100, 265, 80, 30);
+      dirtOn(cr, n, head.x, head.y, 70, 18);
     }
   } else if (n == "FloorMop2.png") {  // bucket
     cairo_move_to(cr, 10, 20);
@@ -254,7 +291,9 @@ void tool(cairo_t* cr, const Asset& asset) {
     roundedRect(cr, w * 0.3, 14, w * 0.4, 20, 6);
     outlined(cr, {0.95, 0.8, 0.2, 1});
   } else if (n == "PanelTool3.png" || n == "PanelTool31.png") {
-    sprayBottle(cr, w, h, 4, 16, {0.2, 0.6, 0.95, 1}, n == "PanelTool31.png");
+    // held at (0.6, 0.1); it works 0.56 of its width left and 0.82 of its height above the finger
+    const Spot nozzle = heldSpot(w, h, 0.6, 0.1, 0, -0.56 * w, 0.82 * h);
+    sprayBottle(cr, w, h, nozzle.x - 3, nozzle.y, {0.2, 0.6, 0.95, 1}, n == "PanelTool31.png");
   } else if (n == "PanelTool4.png" || n == "PanelTool41.png") {
     if (n == "PanelTool4.png") {
       stick(cr, 85, 182, 85, 85, 14, {0.2, 0.6, 0.3, 1});
@@ -266,7 +305,7 @@ void tool(cairo_t* cr, const Asset& asset) {
       dirtOn(cr, n, 85, 76, 70, 20);
     }
   } else if (n == "Broom.png" || n == "Broom1.png") {
-    broom(cr, n, n == "Broom1.png");
+    broom(cr, n, w, h, n == "Broom1.png");
   } else if (n == "SpongeTool.png") {
     sponge(cr, w, h, {1, 0.85, 0.25, 1});
   } else if (n == "SpongeToolPurple.png") {
@@ -322,7 +361,7 @@ void tool(cairo_t* cr, const Asset& asset) {
   } else if (n == "91Ptool4.png") {  // paint roller
     stick(cr, 60, 216, 60, 80, 12, {0.2, 0.2, 0.25, 1});
     stick(cr, 60, 80, 100, 60, 6, {0.7, 0.7, 0.72, 1});
-    roundedRect(cr, 8, 14, 104, 46, 18);
+    roundedRect(cr, 8, 2, 104, 56, 18);  // the roller's top edge is where it paints
     outlined(cr, {0.3, 0.75, 0.95, 1});
   } else if (n == "91Ptool3.png") {  // towel, held at its right end
     roundedRect(cr, 6, 20, w - 12, h - 40, 16);

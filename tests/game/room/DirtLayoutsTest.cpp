@@ -608,12 +608,12 @@ TEST_F(DirtPlacement, MisplacedPiecesAreReported) {
   Pictures pictures(harness().runEmptyScene());
   const Stage wide = stageFor(pictures, diffXOf(kShapes[1]));
   const Stage square = stageFor(pictures, 0.0f);
-  // A cobweb on the floor: the web brush's point stands far above the finger.
-  EXPECT_NE(outOfReach(square, 1, pictures.boxOf("1netdust1.png", {500, 60}), pictures), "");
-  // A mop mark high on the wall: the mop's face hangs below the finger.
-  EXPECT_NE(outOfReach(square, 2, pictures.boxOf("8pochadust1.png", {500, 700}), pictures), "");
-  // Floor dirt near the ceiling is out of the broom's reach.
-  EXPECT_NE(outOfReach(square, 5, pictures.boxOf("7dirtFloor1.png", {500, 720}), pictures), "");
+  // A cobweb on the floor: the web brush's point stands above the finger.
+  EXPECT_NE(outOfReach(square, 1, pictures.boxOf("1netdust1.png", {500, 30}), pictures), "");
+  // A mop mark past the right edge: the mop's face works 75 left of the finger.
+  EXPECT_NE(outOfReach(square, 2, pictures.boxOf("8pochadust1.png", {1080, 300}), pictures), "");
+  // Floor dirt past the right edge is beyond the broom's bristles, left of the finger.
+  EXPECT_NE(outOfReach(square, 5, pictures.boxOf("7dirtFloor1.png", {1125, 300}), pictures), "");
   // Wall dust at the very bottom is below the spray's nozzle.
   EXPECT_NE(outOfReach(square, 3, pictures.boxOf("1walldust1.png", {500, 10}), pictures), "");
   // A piece in the margin of a wide screen is off a 4:3 screen.

@@ -8,9 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <numbers>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -94,13 +98,41 @@ Rect fingerSpots(const WorkingEnd& end, const Target& target) {
   return shifted(ends, -end.offset);
 }
 
+// A tool as the finger holds it: the picture stands with its anchor at the finger, turned and
+// mirrored as the game holds it.
+struct HeldLook {
+  std::string picture;
+  Vec2 anchor;
+  float rotation = 0.0f;
+  bool flippedX = false;
+};
+
 // One row of the table: a stage of a code or a tool of a room, what it must clean, and how many
 // of those it must clean before it ends.
 struct Row {
+  Row() = default;
+  Row(std::string what_, WorkingEnd end_, std::vector<Target> targets_, std::size_t mustReach_,
+      int code_ = 0, int tool_ = 0)
+      : what(std::move(what_)),
+        end(end_),
+        targets(std::move(targets_)),
+        mustReach(mustReach_),
+        code(code_),
+        tool(tool_) {}
+
   std::string what;
   WorkingEnd end;
   std::vector<Target> targets;
   std::size_t mustReach = 0;
+  int code = 0;  // the scrubbing code and its tool; 0 for a room row
+  int tool = 0;
+  std::optional<HeldLook> held;  // the tool under the finger; none where the finger works itself
+  // The working end is worked out from the picture's size (the room's tools); elsewhere the game
+  // fixes the offset and the picture can only be drawn around it.
+  bool offsetFromPicture = false;
+  // What carries the work from the drawn tool to a working end that the game puts beyond the
+  // picture (a jet of water, a flame); nullptr for a tool that works with its drawn head.
+  const char* workingAtADistance = nullptr;
 };
 
 // --- The rows ------------------------------------------------------------------------------------
@@ -123,6 +155,18 @@ class Pictures {
   }
   Size sizeOf(const std::string& picture, float scale = 1.0f) {
     return boxOf(picture, {0, 0}, scale).size;
+  }
+  // The picture's opacity at (x, y) of its content, y up from the bottom; 0 outside it.
+  int opacityAt(const std::string& picture, Vec2 at) {
+    engine::Sprite* sprite = createSprite(parent_, picture, {0, 0});
+    const engine::Size size = sprite->getContentSize();
+    const auto& texture = sprite->getTexture();
+    int opacity = 0;
+    if (texture != nullptr && at.x >= 0 && at.y >= 0 && at.x < size.width && at.y < size.height) {
+      opacity = texture->pixel(static_cast<int>(at.x), static_cast<int>(size.height - at.y)).a;
+    }
+    sprite->removeFromParent();
+    return opacity;
   }
 
  private:
@@ -150,6 +194,8 @@ Row erasingRow(Pictures& pictures, int code, int stage, int tool, int table, int
   Row row;
   row.what = "code " + std::to_string(code) + " stage " + std::to_string(stage) + " tool " +
              std::to_string(tool);
+  row.code = code;
+  row.tool = tool;
   row.end = {scrub != nullptr ? scrub->offset : Vec2{},
              pictures.sizeOf("BurnSprite.png", brushScale(code)), false};
   row.targets = checkPointTargets(code, table, copies);
@@ -161,9 +207,14 @@ Row erasingRow(Pictures& pictures, int code, int stage, int tool, int table, int
 // The erasing stages of every scrubbing code, with their tools and tables, and code 84's towel.
 std::vector<Row> scrubbingRows(Pictures& pictures) {
   std::vector<Row> rows;
-  for (int code : {51, 52, 53, 54, 55, 80}) rows.push_back(erasingRow(pictures, code, 1, 1, 0));
+  for (int code : {51, 52, 53, 54, 55}) rows.push_back(erasingRow(pictures, code, 1, 1, 0));
+  rows.push_back(erasingRow(pictures, 80, 1, 1, 0));
+  rows.back().workingAtADistance = "the torch's flame";
   for (int code = 71; code <= 79; ++code) {
     rows.push_back(erasingRow(pictures, code, 1, 1, 0));
+    // The room's spray bottle is kept short so that it works near the finger there; held in code
+    // 76 it cleans above its nozzle, in its spray.
+    if (code == 76) rows.back().workingAtADistance = "the spray, above the bottle's nozzle";
     rows.push_back(erasingRow(pictures, code, 2, 2, 0));
   }
   rows.push_back(erasingRow(pictures, 81, 1, 1, 1));
@@ -179,12 +230,16 @@ std::vector<Row> scrubbingRows(Pictures& pictures) {
   // The plane: the shower goes over the sponge's table again.
   rows.push_back(erasingRow(pictures, 84, 1, 1, 1));
   rows.push_back(erasingRow(pictures, 84, 2, 2, 1));
+  rows.back().workingAtADistance = "the shower's jet, 280 to the left of its head";
   rows.push_back(erasingRow(pictures, 84, 4, 4, 2));
   rows.push_back(erasingRow(pictures, 84, 5, 5, 3));
+  rows.back().workingAtADistance = "the torch's flame";
 
   // The towel: the brush 110 above the finger over the drops' top points; 36 of 42 suffice.
   Row towel;
   towel.what = "code 84 stage 3 tool 3";
+  towel.code = 84;
+  towel.tool = 3;
   towel.end = {{0, 110}, pictures.sizeOf("BurnSprite.png", brushScale(84)), false};
   const float dropHeight = pictures.sizeOf(WaterDrops::kPicture).height;
   for (std::size_t i = 0; i < WaterDrops::places().size(); ++i) {
@@ -233,11 +288,19 @@ std::vector<Row> popupPictureRows(int code, PopupView* popup) {
     gum.mustReach = gum.targets.size();
     rows.push_back(gum);
   } else if (code == 81) {
-    rows.push_back(
-        {c + " stage 3 tool 3", {{120, 180}, {0, 0}, true}, boxesOf(popup->dirtSprites, 5, 10), 6});
+    rows.push_back({c + " stage 3 tool 3",
+                    {{120, 180}, {0, 0}, true},
+                    boxesOf(popup->dirtSprites, 5, 10),
+                    6,
+                    code,
+                    3});
   } else if (code == 82) {
-    rows.push_back(
-        {c + " stage 1 tool 3", {{-50, 185}, {0, 0}, true}, boxesOf(popup->dirtSprites, 5, 9), 5});
+    rows.push_back({c + " stage 1 tool 3",
+                    {{-50, 185}, {0, 0}, true},
+                    boxesOf(popup->dirtSprites, 5, 9),
+                    5,
+                    code,
+                    3});
   }
   return rows;
 }
@@ -260,6 +323,10 @@ std::vector<Row> roomRows(Pictures& pictures, int level, float diffX) {
     row.what = "level " + std::to_string(level) + " tool " + std::to_string(kind.tool);
     row.end = {dirttools::toolTipPoint(kind.tool, {0, 0}, tool), marker,
                kind.tool == dirttools::kWebBrush};
+    // Held, a tool is upright as it rests, but none is mirrored (the mop lies mirrored at rest).
+    const dirttools::ToolLook& look = dirttools::toolLook(kind.tool);
+    row.held = HeldLook{look.picture, look.anchor, look.rotation, false};
+    row.offsetFromPicture = true;
     for (const DirtPiece& piece : kind.pieces) {
       row.targets.push_back(
           {piece.picture, pictures.boxOf(piece.picture, piece.point.resolve(diffX), piece.scale)});
@@ -289,6 +356,26 @@ std::vector<Row> roomRows(Pictures& pictures, int level, float diffX) {
 }
 
 // --- The check ------------------------------------------------------------------------------
+
+// How far from the finger a tool whose picture decides its working end may clean.
+constexpr float kNearFinger = 120.0f;
+// The drawn head reaches at least this far around its working end, so an end this little beyond
+// an edge still shows the head at work (the mop's on the lowest marks, which lie half off the
+// bottom, when the mop is no smaller than a touch target).
+constexpr float kHeadShows = 6.0f;
+// A pixel at least this opaque is part of the drawn tool.
+constexpr int kOpaqueHead = 128;
+
+// Where the working end, `offset` from the finger, lies in the held picture of `size` (its
+// content, y up): undo the turn about the anchor, then the mirror. A turn is clockwise on screen.
+Vec2 headInPicture(const HeldLook& held, Size size, Vec2 offset) {
+  const float a = held.rotation * std::numbers::pi_v<float> / 180.0f;
+  const Vec2 unturned{offset.x * std::cos(a) - offset.y * std::sin(a),
+                      offset.x * std::sin(a) + offset.y * std::cos(a)};
+  Vec2 at{held.anchor.x * size.width + unturned.x, held.anchor.y * size.height + unturned.y};
+  if (held.flippedX) at.x = size.width - at.x;
+  return at;
+}
 
 // The targets of `row` that no finger inside the margin reaches, each confirmed by putting the
 // working end where the best finger puts it and testing it as the game does.
@@ -336,6 +423,14 @@ class FingerReach : public gametest::GameTest, public ::testing::WithParamInterf
       harness().step();
       auto* popup = static_cast<PopupView*>(harness().scene()->childAt(0));
       for (Row& row : popupPictureRows(code, popup)) rows.push_back(std::move(row));
+      for (Row& row : rows) {
+        if (row.code != code || row.held) continue;
+        const engine::Sprite* held = popup->toolSprites[static_cast<std::size_t>(row.tool)];
+        EXPECT_NE(held, nullptr) << row.what;
+        if (held == nullptr) continue;
+        row.held = HeldLook{held->getFileName(), held->getAnchorPoint(), held->getRotation(),
+                            held->isFlippedX()};
+      }
     }
     return rows;
   }
@@ -350,6 +445,47 @@ TEST_P(FingerReach, EveryStageAndToolFinishesWithTheFingerWellInside) {
     EXPECT_GE(reached, row.mustReach)
         << row.what << ": " << reached << " of " << row.targets.size() << " reachable, "
         << row.mustReach << " needed; out of reach:" << list;
+  }
+}
+
+// A held tool is drawn with its head where it cleans: its picture is opaque at the working end.
+// Where the picture's size decides the working end, the end stays near the finger, so a child
+// sees the tool clean next to the finger; and with the finger laid on any piece of dirt the
+// working end is still on the screen (a tool never cleans out of sight, above the top or below
+// the bottom).
+TEST_P(FingerReach, HeldToolsCleanWithTheirHeadNearTheFingerAndOnScreen) {
+  const std::vector<Row> rows = table();
+  Pictures pictures(harness().runEmptyScene());
+  const Rect screen{-iDiffX, 0, 1024 + 2 * iDiffX, 768};
+  for (const Row& row : rows) {
+    if (!row.held) continue;
+    const HeldLook& held = *row.held;
+    const Vec2 offset = row.end.offset;
+    const Vec2 head = headInPicture(held, pictures.sizeOf(held.picture), offset);
+    if (row.workingAtADistance == nullptr) {
+      EXPECT_GE(pictures.opacityAt(held.picture, head), kOpaqueHead)
+          << row.what << ": " << held.picture << " shows no head at its working end (" << head.x
+          << ", " << head.y << ")";
+    }
+    if (!row.offsetFromPicture) continue;
+    EXPECT_LE(offset.length(), kNearFinger)
+        << row.what << ": working end (" << offset.x << ", " << offset.y << ") from the finger";
+    // A child lays the finger on the dirt itself: somewhere over the piece, on the screen, the
+    // tool must clean it with its working end on the screen too.
+    std::string offScreen;
+    for (const Target& target : row.targets) {
+      const Rect fingerOnPiece = overlap(target.box, screen);
+      const Rect endOnScreen = shifted(grown(screen, {kHeadShows, kHeadShows}), -offset);
+      const Rect spots = overlap(overlap(fingerSpots(row.end, target), fingerOnPiece), endOnScreen);
+      if (isEmpty(spots)) {
+        offScreen += "\n  " + target.name + " at (" + std::to_string(target.box.getMidX()) + ", " +
+                     std::to_string(target.box.getMidY()) + ")";
+      }
+    }
+    EXPECT_TRUE(offScreen.empty())
+        << row.what
+        << ": with the finger on these, the working end misses them or is off the screen:"
+        << offScreen;
   }
 }
 
