@@ -6,7 +6,8 @@
 
 namespace assets {
 
-// PNG with alpha, through cairo's own writer (no time stamps, so the bytes repeat).
+// PNG with alpha of an ARGB32 surface: one unfiltered deflate stream, nothing but the header,
+// the pixels and the end (no time stamp, so the bytes repeat).
 std::vector<unsigned char> encodePng(cairo_surface_t* surface);
 
 // Baseline JPEG of an ARGB32 surface (alpha ignored), through TurboJPEG.

@@ -1,9 +1,12 @@
 #include "tools/assets/PackWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/assets/AssetBuilder.h"
 #include "tools/assets/Catalogue.h"
@@ -38,6 +41,35 @@ int removeStaleFiles(const std::filesystem::path& root) {
   return removed;
 }
 
+// A rough cost of making an entry, in pixels painted. It only orders the work: the long jobs
+// (the music, the spoken praise, the full-screen pictures) start first, because one of them
+// started last keeps a thread busy long after the others have run out of work.
+double expectedCost(const Asset& asset) {
+  switch (asset.kind) {
+    case AssetKind::Mp3:
+      if (asset.family == Family::Music) return 1e8;  // a long tune: the longest job of all
+      if (asset.family == Family::Voice) return 2e6;  // the speech synthesiser in a child process
+      return 1e6;
+    case AssetKind::Png:
+    case AssetKind::Jpeg:
+      return static_cast<double>(asset.size.width) * static_cast<double>(asset.size.height);
+    case AssetKind::Plist:
+    case AssetKind::Ttf:
+      return 0;
+  }
+  return 0;
+}
+
+// Indices into `all`, dearest entry first; entries of equal cost keep the catalogue's order.
+std::vector<std::size_t> dearestFirst(const std::vector<Asset>& all) {
+  std::vector<std::size_t> order(all.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return expectedCost(all[a]) > expectedCost(all[b]);
+  });
+  return order;
+}
+
 }  // namespace
 
 void writePack(const std::filesystem::path& root, int threads, std::ostream& progress) {
@@ -46,8 +78,10 @@ void writePack(const std::filesystem::path& root, int threads, std::ostream& pro
     std::filesystem::create_directories(root / std::string(folderName(folder)));
   }
   const std::vector<Asset>& all = catalogue();
-  parallelFor(all.size(), threads, [&](std::size_t i) {
-    writeFileAtomically(root / relativePath(all[i]), buildAsset(all[i]));
+  const std::vector<std::size_t> order = dearestFirst(all);
+  parallelFor(order.size(), threads, [&](std::size_t i) {
+    const Asset& asset = all[order[i]];
+    writeFileAtomically(root / relativePath(asset), buildAsset(asset));
   });
   const int removed = removeStaleFiles(root);
 
