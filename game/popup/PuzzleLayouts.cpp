@@ -71,7 +71,7 @@ PuzzleLayout puzzleLayout(int code) {
                   {"3PuzzelPanel1.png", "3PuzzelPanel1.png", {421, kTopBoard}, {635, 105}},
                   {"3PuzzelPanel2.png", "3PuzzelPanel2.png", {491, kTopBoard}, {420, 105}},
                   {"3PuzzelPanel3.png", "3PuzzelPanel3.png", {561, kTopBoard}, {778, 105}},
-                  {"3PuzzelPanel4.png", "3PuzzelPanel4.png", {631, kTopBoard}, {133, 105}},
+                  {"3PuzzelPanel4.png", "3PuzzelPanel4.png", {631, kTopBoard}, {142, 105}},
                   {"3PuzzelPanel5.png", "3PuzzelPanel5.png", {701, kTopBoard}, {492, 105}},
                   {"3PuzzelPanel6.png", "3PuzzelPanel6.png", {386, kBottomBoard}, {850, 105}},
                   {"3PuzzelPanel7.png", "3PuzzelPanel7.png", {456, kBottomBoard}, {277, 105}},

@@ -258,9 +258,9 @@ void PopupView::ScrubSetup() {
       break;
     case 80: {
       blackBackdrop(this);
-      frameSprite = picture(this, "PopUpPopup2.png", {512, 400}, 1, 1.1f);
-      objectSprite = picture(this, "80Pbg1.png", {600, 480});
-      dirtSprites[1] = picture(this, "80Pcrack1.png", {651, 495});
+      frameSprite = picture(this, "PopUpPopup2.png", {548, 440}, 1, 1.1f);
+      objectSprite = picture(this, "80Pbg1.png", {560, 450});
+      dirtSprites[1] = picture(this, "80Pcrack1.png", {640, 490});
       DirtSetup();
       scrub.bake(nullptr, {frameSprite, objectSprite, dirtSprites[1]});
       dirtSprites[1]->setVisible(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/popup/PuzzleLayouts.h"
 #include "tools/assets/Catalogue.h"
 #include "tools/assets/NameFormat.h"
 #include "tools/assets/PuzzleLayout.h"
@@ -309,6 +310,28 @@ TEST(PuzzleLayouts, TrayPiecesFitTheirSlots) {
         EXPECT_TRUE(apartX || apartY)
             << "code " << t.code << ": slots " << i + 1 << " and " << j + 1;
       }
+    }
+  }
+}
+
+// Every tray piece lies on its tray panel where the game puts both, so none hangs over its edge.
+TEST(PuzzleLayouts, TrayPiecesLieOnTheirPanel) {
+  for (int code : picturePuzzleCodes()) {
+    const ::PuzzleLayout game = ::puzzleLayout(code);
+    const Size panel = entry(game.panelPicture).size;
+    const double halfW = panel.width / 2.0 * game.panelScale.x;
+    const double halfH = panel.height / 2.0 * game.panelScale.y;
+    for (const PuzzlePiece& piece : game.pieces) {
+      if (piece.offeredLater) continue;  // enters the tray in a slot an earlier piece left
+      const Size tray = entry(piece.tray).size;
+      EXPECT_GE(piece.slot.x - tray.width / 2.0, game.panelPosition.x - halfW)
+          << "code " << code << ": " << piece.tray;
+      EXPECT_LE(piece.slot.x + tray.width / 2.0, game.panelPosition.x + halfW)
+          << "code " << code << ": " << piece.tray;
+      EXPECT_GE(piece.slot.y - tray.height / 2.0, game.panelPosition.y - halfH)
+          << "code " << code << ": " << piece.tray;
+      EXPECT_LE(piece.slot.y + tray.height / 2.0, game.panelPosition.y + halfH)
+          << "code " << code << ": " << piece.tray;
     }
   }
 }

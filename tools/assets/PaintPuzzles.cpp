@@ -183,9 +183,6 @@ void scene(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
     setColor(cr, hsv(rng.range(0, 360), 0.6, 1));
     cairo_fill(cr);
   }
-  // a big number across the pieces, so a misplaced piece shows at once
-  centredText(cr, std::to_string(code), w / 2, h * 0.45, std::min(w, h) * 0.55, {1, 1, 1, 0.85},
-              hsv(hue, 0.7, 0.5), 5);
   // Each piece's emblem, inside the piece.
   const int n = static_cast<int>(puzzle.pieces.size());
   for (int i = 0; i < n; ++i) {
@@ -202,6 +199,50 @@ void scene(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
   setColor(cr, {0.3, 0.2, 0.1, 1});
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+}
+
+// A shadow board: each piece is one whole object, and the base holds only their shapes, which the
+// game's black tint turns into shadows for the pieces to cover.
+Color shadowPieceColor(int index, int count) {
+  return hsv(index * 360.0 / count + 15, 0.75, 0.95);
+}
+
+void shadowObject(cairo_t* cr, const PuzzleLayout& puzzle, std::size_t index, double cx, double cy,
+                  double r, bool asShadow) {
+  const int n = static_cast<int>(puzzle.pieces.size());
+  const int i = static_cast<int>(index);
+  emblemPath(cr, i, cx, cy, r);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  if (asShadow) {
+    setColor(cr, {0, 0, 0, 1});
+    cairo_fill(cr);
+  } else {
+    const Color c = shadowPieceColor(i, n);
+    outlined(cr, c, 4);
+    // the lighter tone: the same shape, smaller and up to the left, where the light falls
+    emblemPath(cr, i, cx - r * 0.12, cy - r * 0.12, r * 0.55);
+    setColor(cr, c.shade(0.35).withAlpha(0.8));
+    cairo_fill(cr);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void shadowBoard(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
+  for (std::size_t i = 0; i < puzzle.pieces.size(); ++i) {
+    const PieceLayout& piece = puzzle.pieces[i];
+    const Asset* a = findAsset(piece.placed);
+    if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
+    shadowObject(cr, puzzle, i, w / 2 + piece.dx, h / 2 - piece.dy, emblemRadius(*a), true);
+  }
+}
+
+// A shadow board's piece: its object alone, as large as it is drawn in place.
+void shadowPiece(cairo_t* cr, const PuzzleLayout& puzzle, const PieceLayout& piece, double w,
+                 double h) {
+  const Asset* a = findAsset(piece.placed);
+  if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
+  const auto index = static_cast<std::size_t>(&piece - puzzle.pieces.data());
+  shadowObject(cr, puzzle, index, w / 2, h / 2, emblemRadius(*a), false);
 }
 
 SurfacePtr sceneSurface(const PuzzleLayout& puzzle) {
@@ -256,26 +297,60 @@ void trayCard(cairo_t* cr, const PuzzleLayout& puzzle, const PieceLayout& piece,
   cairo_save(cr);
   cairo_translate(cr, (w - pw * scale) / 2, (h - ph * scale) / 2);
   cairo_scale(cr, scale, scale);
-  piecePicture(cr, puzzle, piece.dx, piece.dy, 0, pw, ph, false);
+  if (puzzle.style == PuzzleStyle::Shadows) {
+    shadowPiece(cr, puzzle, piece, pw, ph);
+  } else {
+    piecePicture(cr, puzzle, piece.dx, piece.dy, 0, pw, ph, false);
+  }
   cairo_restore(cr);
 }
 
 void base(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
+  if (puzzle.style == PuzzleStyle::Shadows) {
+    shadowBoard(cr, puzzle, w, h);
+    return;
+  }
   SurfacePtr image = sceneSurface(puzzle);
   cairo_set_source_surface(cr, image.get(), 0, 0);
   cairo_paint(cr);
+  if (puzzle.style == PuzzleStyle::Silhouette) {
+    // A clear ring round every piece's shape: under the game's black tint each place the player
+    // aims at stands out from the shapes around it.
+    for (std::size_t i = 0; i < puzzle.pieces.size(); ++i) {
+      const PieceLayout& piece = puzzle.pieces[i];
+      const Asset* a = findAsset(piece.placed);
+      if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
+      emblemPath(cr, static_cast<int>(i), w / 2 + piece.dx, h / 2 - piece.dy, emblemRadius(*a));
+      cairo_save(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_set_line_width(cr, 7);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
   if (puzzle.style == PuzzleStyle::Picture) {
-    // Holes where the pieces and the fixed tiles go; pictures laid beneath show through. A
-    // piece's hole shows the outline of its emblem, as the picture on a puzzle's box would.
-    auto hole = [&](std::string_view pieceName, double dx, double dy, int emblem) {
+    // Holes where the pieces and the fixed tiles go. A picture the game lays beneath the base
+    // shows through its hole; every other hole is a pale card with a faint copy of the picture
+    // and the outline of its piece's emblem, as the picture on a puzzle's box would show it.
+    auto hole = [&](std::string_view pieceName, double dx, double dy, int emblem, bool under) {
       const Asset* a = findAsset(pieceName);
       if (!a) throw std::logic_error("puzzle piece missing from the catalogue");
       const double pw = a->size.width, ph = a->size.height;
-      roundedRect(cr, w / 2 + dx - pw / 2, h / 2 - dy - ph / 2, pw, ph, 10);
+      const double left = w / 2 + dx - pw / 2, top = h / 2 - dy - ph / 2;
+      roundedRect(cr, left, top, pw, ph, 10);
       cairo_save(cr);
       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
       cairo_fill_preserve(cr);
       cairo_restore(cr);
+      if (!under) {
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        setColor(cr, {0.97, 0.95, 0.9, 1});
+        cairo_fill_preserve(cr);
+        cairo_set_source_surface(cr, image.get(), 0, 0);
+        cairo_paint_with_alpha(cr, 0.22);
+        cairo_restore(cr);
+      }
       const double dash[] = {8, 6};
       cairo_set_dash(cr, dash, 2, 0);
       setColor(cr, {1, 1, 1, 0.9});
@@ -289,8 +364,8 @@ void base(cairo_t* cr, const PuzzleLayout& puzzle, double w, double h) {
       cairo_set_dash(cr, nullptr, 0, 0);
     };
     int emblem = 0;
-    for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy, emblem++);
-    for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy, -1);
+    for (const PieceLayout& p : puzzle.pieces) hole(p.placed, p.dx, p.dy, emblem++, p.underBase);
+    for (const ExtraLayout& e : puzzle.extras) hole(e.name, e.dx, e.dy, -1, e.underBase);
   }
 }
 
@@ -333,9 +408,14 @@ void book(cairo_t* cr, const std::string& name, double w, double h) {
   cairo_rectangle(cr, 3, h * 0.78, w - 6, 8);
   setColor(cr, {1, 0.85, 0.3, 1});
   cairo_fill(cr);
-  // the book's own mark: the two digits of its file name
-  const std::string mark = name.substr(0, 1) + name.substr(12, name.find('.') - 12);
-  centredText(cr, mark, w / 2, h / 2, mark.size() > 2 ? 17 : 22, {1, 1, 1, 1}, c.shade(-0.6), 1.5);
+  // a lighter strip down the spine, and a label of its own shape so that books tell apart
+  roundedRect(cr, w * 0.16, h * 0.28, w * 0.12, h * 0.46, 3);
+  setColor(cr, c.shade(0.3).withAlpha(0.9));
+  cairo_fill(cr);
+  emblemPath(cr, static_cast<int>(hashName(name) % 12), w / 2, h * 0.5, std::min(w, h) * 0.2);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  outlined(cr, {1, 0.97, 0.88, 1}, 1.5);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 // --- wire puzzle -----------------------------------------------------------------------------
@@ -452,6 +532,10 @@ void puzzle(cairo_t* cr, const Asset& asset) {
       piecePicture(cr, layout, part.extra->dx, part.extra->dy, 0, w, h, layout.code == 17);
       break;
     default:
+      if (layout.style == PuzzleStyle::Shadows) {
+        shadowPiece(cr, layout, *part.piece, w, h);
+        break;
+      }
       piecePicture(cr, layout, part.piece->dx, part.piece->dy, part.piece->rotation, w, h, false);
       break;
   }

@@ -28,35 +28,184 @@ void dirtField(cairo_t* cr, Random& rng, double x0, double y0, double x1, double
 }
 
 // A close-up stain's ground: nearly the whole picture, so that the game's check points, spread
-// over the picture's area up to a few units from its edges, all lie on visible dirt.
+// over the picture's area down to 8 units from its edges, all lie on visible dirt. Its rim fades
+// out over the last units, so it reads as a smear on the object rather than a panel laid over
+// it, and it is see-through enough for the object to show beneath.
 void basePatch(cairo_t* cr, double w, double h, const Color& c) {
-  roundedRect(cr, w * 0.015, h * 0.015, w * 0.97, h * 0.97, std::min(w, h) * 0.12);
-  setColor(cr, c);
+  constexpr int kFade = 7;  // steps of one unit each, all outside the nearest check point
+  cairo_push_group(cr);
+  for (int k = 0; k < kFade; ++k) {
+    const double inset = 1.0 + k;
+    roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, 18 - k);
+    setColor(cr, c.withAlpha((k + 1.0) / kFade));
+    cairo_fill(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, c.a);
+}
+
+// A box drawn in two tones: the base colour and a darker band along its lower side.
+void twoTone(cairo_t* cr, double x, double y, double w, double h, double radius, const Color& c) {
+  roundedRect(cr, x, y, w, h, radius);
+  outlined(cr, c, 3);
+  cairo_save(cr);
+  roundedRect(cr, x, y, w, h, radius);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y + h * 0.82, w, h * 0.18);
+  setColor(cr, c.shade(-0.18));
   cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRect(cr, x, y, w, h, radius);
+  setColor(cr, c.shade(-0.55));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void knob(cairo_t* cr, double x, double y, double r) {
+  cairo_arc(cr, x, y, r, 0, 2 * kPi);
+  outlined(cr, {0.85, 0.75, 0.35, 1}, 2);
+}
+
+void legs(cairo_t* cr, double w, double top, double h, const Color& c) {
+  for (double x : {w * 0.1, w * 0.9 - 18}) {
+    roundedRect(cr, x, top, 18, h - top - 2, 5);
+    outlined(cr, c.shade(-0.25), 2.5);
+  }
+}
+
+// Cushioned seats (a sofa or an armchair): a back, `seats` cushions and two arms.
+void seat(cairo_t* cr, double w, double h, int seats, const Color& c) {
+  legs(cr, w, h * 0.86, h, {0.45, 0.3, 0.18, 1});
+  twoTone(cr, w * 0.08, h * 0.04, w * 0.84, h * 0.5, 26, c.shade(-0.08));  // back
+  const double seatW = w * 0.76 / seats;
+  for (int i = 0; i < seats; ++i) {
+    twoTone(cr, w * 0.12 + i * seatW, h * 0.46, seatW - 4, h * 0.34, 16, c);
+  }
+  for (double x : {2.0, w - w * 0.12 - 2}) twoTone(cr, x, h * 0.3, w * 0.12, h * 0.58, 18, c);
+}
+
+// Doors or drawers side by side in a wooden front, each with its knob.
+void cupboard(cairo_t* cr, double w, double h, int doors, const Color& c, bool drawers) {
+  legs(cr, w, h * 0.9, h, c);
+  twoTone(cr, 4, 4, w - 8, h * 0.88, 10, c);
+  cairo_rectangle(cr, 2, 2, w - 4, h * 0.08);
+  outlined(cr, c.shade(-0.3), 2.5);  // the top board
+  const double doorW = (w - 40.0) / doors;
+  for (int i = 0; i < doors; ++i) {
+    const double x = 20 + i * doorW;
+    roundedRect(cr, x + 3, h * 0.15, doorW - 6, h * 0.68, 8);
+    outlined(cr, c.shade(0.12), 2.5);
+    knob(cr, drawers ? x + doorW / 2 : (i % 2 == 0 ? x + doorW - 20 : x + 20),
+         drawers ? h * 0.24 : h * 0.5, 7);
+  }
+}
+
+void window(cairo_t* cr, double w, double h, const Color& frame) {
+  roundedRect(cr, 6, 4, w - 12, h - 30, 10);
+  outlined(cr, frame, 3);
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      const double pw = (w - 54) / 2, ph = (h - 70) / 2;
+      const double x = 22 + i * (pw + 10), y = 18 + j * (ph + 10);
+      fillVerticalGradient(cr, x, y, pw, ph, {0.6, 0.82, 1, 1}, {0.85, 0.94, 1, 1});
+      cairo_rectangle(cr, x, y, pw, ph);
+      setColor(cr, frame.shade(-0.5));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
+  }
+  roundedRect(cr, 0, h - 30, w, 26, 8);  // the sill
+  outlined(cr, frame.shade(-0.1), 3);
+}
+
+void mirror(cairo_t* cr, double w, double h, const Color& frame) {
+  roundedRect(cr, 8, 4, w - 16, h - 8, 40);
+  outlined(cr, frame, 3);
+  roundedRect(cr, 34, 26, w - 68, h - 52, 26);
+  fillVerticalGradient(cr, 34, 26, w - 68, h - 52, {0.75, 0.88, 0.95, 1}, {0.55, 0.7, 0.82, 1});
+  roundedRect(cr, 34, 26, w - 68, h - 52, 26);
+  setColor(cr, frame.shade(-0.5));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  setColor(cr, {1, 1, 1, 0.6});  // a glint across the glass
+  cairo_set_line_width(cr, 10);
+  cairo_move_to(cr, w * 0.25, h * 0.7);
+  cairo_line_to(cr, w * 0.42, h * 0.25);
+  cairo_stroke(cr);
+}
+
+void oven(cairo_t* cr, double w, double h) {
+  twoTone(cr, 4, 4, w - 8, h - 8, 14, {0.9, 0.9, 0.92, 1});
+  roundedRect(cr, 14, 12, w - 28, 34, 8);  // the control strip
+  outlined(cr, {0.7, 0.72, 0.76, 1}, 2);
+  for (int i = 0; i < 4; ++i) knob(cr, 44 + i * (w - 88) / 3, 29, 10);
+  roundedRect(cr, 40, 62, w - 80, h - 100, 14);  // the glass door
+  outlined(cr, {0.2, 0.2, 0.24, 1}, 3);
+  roundedRect(cr, w * 0.3, 52, w * 0.4, 10, 5);  // its handle
+  outlined(cr, {0.75, 0.77, 0.8, 1}, 2);
+}
+
+void chest(cairo_t* cr, double w, double h) {
+  const Color wood = {0.72, 0.45, 0.25, 1};
+  twoTone(cr, 6, h * 0.32, w - 12, h * 0.64, 10, wood);
+  roundedRect(cr, 2, 4, w - 4, h * 0.32, 30);  // the rounded lid
+  outlined(cr, wood.shade(0.08), 3);
+  for (double x : {w * 0.18, w * 0.82 - 18}) {  // metal bands
+    cairo_rectangle(cr, x, 6, 18, h - 12);
+    outlined(cr, {0.6, 0.6, 0.64, 1}, 2);
+  }
+  roundedRect(cr, w / 2 - 16, h * 0.28, 32, 34, 6);  // the lock
+  outlined(cr, {0.9, 0.78, 0.3, 1}, 2);
+}
+
+void washingMachine(cairo_t* cr, double w, double h) {
+  twoTone(cr, 4, 4, w - 8, h - 8, 18, {0.95, 0.96, 0.98, 1});
+  cairo_move_to(cr, 8, 52);
+  cairo_line_to(cr, w - 8, 52);
+  setColor(cr, {0.6, 0.62, 0.66, 1});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  knob(cr, w - 40, 28, 12);
+  roundedRect(cr, 24, 18, 70, 20, 5);
+  outlined(cr, {0.35, 0.65, 0.9, 1}, 2);
+  cairo_arc(cr, w / 2, h * 0.58, std::min(w, h) * 0.34, 0, 2 * kPi);  // the round door
+  outlined(cr, {0.75, 0.77, 0.82, 1}, 3);
+  cairo_arc(cr, w / 2, h * 0.58, std::min(w, h) * 0.25, 0, 2 * kPi);
+  outlined(cr, {0.4, 0.6, 0.85, 1}, 3);
+}
+
+// The side of the bus, with a row of windows, a wheel arch with its wheel and a light.
+void busSide(cairo_t* cr, double w, double h) {
+  twoTone(cr, 4, 4, w - 8, h - 8, 22, {0.98, 0.78, 0.15, 1});
+  for (int i = 0; i < 3; ++i) {
+    roundedRect(cr, 24 + i * 150.0, 20, 130, 90, 12);
+    fillVerticalGradient(cr, 24 + i * 150.0, 20, 130, 90, {0.6, 0.8, 0.95, 1}, {0.4, 0.6, 0.8, 1});
+    roundedRect(cr, 24 + i * 150.0, 20, 130, 90, 12);
+    setColor(cr, {0.3, 0.25, 0.1, 1});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, 4, 130, w - 8, 18);  // the stripe
+  outlined(cr, {0.85, 0.25, 0.2, 1}, 2);
+  cairo_arc(cr, w * 0.22, h - 4, 70, kPi, 2 * kPi);  // wheel arch and wheel
+  outlined(cr, {0.25, 0.22, 0.2, 1}, 3);
+  cairo_arc(cr, w * 0.22, h - 4, 52, kPi, 2 * kPi);
+  outlined(cr, {0.15, 0.15, 0.17, 1}, 3);
+  cairo_arc(cr, w * 0.22, h - 4, 22, kPi, 2 * kPi);
+  outlined(cr, {0.75, 0.77, 0.8, 1}, 2);
+  for (double x = 24; x < w - 10; x += 40) {  // rivets along the lower seam
+    cairo_arc(cr, x, h * 0.5, 4, 0, 2 * kPi);
+    outlined(cr, {0.7, 0.7, 0.72, 1}, 1.5);
+  }
 }
 
 void object(cairo_t* cr, const std::string& name, double w, double h) {
-  Random rng(name);
-  const int code = leadingNumber(name);
-  const Color c =
-      hsv(code * 23.0 + (name.find("Puzzel6") != std::string::npos ? 180 : 0), 0.4, 0.85);
   if (name == "51Pbg1.png") {  // a door frame on the left edge
     roundedRect(cr, 10, 4, w - 20, h - 8, 10);
     outlined(cr, {0.7, 0.5, 0.3, 1});
     roundedRect(cr, 40, 40, w - 80, h - 80, 8);
     outlined(cr, {0.85, 0.65, 0.42, 1});
-  } else if (name == "80Pbg1.png") {  // bus panel: metal with rivets
-    roundedRect(cr, 4, 4, w - 8, h - 8, 16);
-    fillVerticalGradient(cr, 4, 4, w - 8, h - 8, {0.95, 0.8, 0.2, 1}, {0.85, 0.65, 0.1, 1});
-    roundedRect(cr, 4, 4, w - 8, h - 8, 16);
-    setColor(cr, {0.4, 0.3, 0.1, 1});
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    for (double x = 24; x < w - 10; x += 40) {
-      cairo_arc(cr, x, 22, 5, 0, 2 * kPi);
-      cairo_arc(cr, x, h - 22, 5, 0, 2 * kPi);
-      outlined(cr, {0.7, 0.7, 0.72, 1}, 1.5);
-    }
+    knob(cr, w - 70, h / 2, 12);
   } else if (name == "14Puzzel0.png") {  // a television screen
     roundedRect(cr, 4, 4, w - 8, h - 8, 18);
     outlined(cr, {0.2, 0.2, 0.24, 1});
@@ -66,23 +215,75 @@ void object(cairo_t* cr, const std::string& name, double w, double h) {
     outlined(cr, {0.45, 0.3, 0.2, 1});
     cairo_rectangle(cr, w / 2 - 20, 0, 40, 24);
     outlined(cr, {0.3, 0.3, 0.34, 1});
-  } else {  // a close-up surface: wood, tiles or panels, one colour per code
-    roundedRect(cr, 4, 4, w - 8, h - 8, 20);
-    outlined(cr, c);
-    setColor(cr, c.shade(-0.15));
-    cairo_set_line_width(cr, 3);
-    const bool tiled = code % 2 == 0;
-    for (double x = 4 + (tiled ? 60 : 30); x < w - 8; x += tiled ? 60 : 30) {
-      cairo_move_to(cr, x, 8);
-      cairo_line_to(cr, x, h - 8);
-    }
-    if (tiled) {
-      for (double y = 64; y < h - 8; y += 60) {
-        cairo_move_to(cr, 8, y);
-        cairo_line_to(cr, w - 8, y);
+  } else {
+    // The object each code cleans, in the shape its picture size gives it.
+    switch (leadingNumber(name)) {
+      case 51: {  // the doormat: a woven mat with a fringe at both ends
+        const Color mat = hsv(51 * 23.0, 0.4, 0.85);
+        twoTone(cr, 14, 4, w - 28, h - 8, 20, mat);
+        setColor(cr, mat.shade(-0.15));
+        cairo_set_line_width(cr, 3);
+        for (double x = 44; x < w - 30; x += 30) {
+          cairo_move_to(cr, x, 10);
+          cairo_line_to(cr, x, h - 10);
+        }
+        cairo_stroke(cr);
+        setColor(cr, mat.shade(-0.35));
+        cairo_set_line_width(cr, 2);
+        for (double y = 16; y < h - 10; y += 12) {
+          cairo_move_to(cr, 2, y);
+          cairo_line_to(cr, 14, y);
+          cairo_move_to(cr, w - 14, y);
+          cairo_line_to(cr, w - 2, y);
+        }
+        cairo_stroke(cr);
+        break;
       }
+      case 52:  // a school desk
+        legs(cr, w, h * 0.7, h, {0.55, 0.35, 0.2, 1});
+        twoTone(cr, 4, 4, w - 8, h * 0.7, 14, {0.82, 0.6, 0.36, 1});
+        roundedRect(cr, w * 0.3, h * 0.56, w * 0.4, h * 0.1, 6);
+        outlined(cr, {0.7, 0.48, 0.28, 1}, 2);
+        knob(cr, w / 2, h * 0.61, 6);
+        break;
+      case 53:
+        cupboard(cr, w, h, 2, {0.55, 0.75, 0.6, 1}, false);
+        break;
+      case 54:
+        seat(cr, w, h, 3, {0.35, 0.6, 0.85, 1});
+        break;
+      case 55:  // a long table
+        legs(cr, w, h * 0.3, h, {0.5, 0.32, 0.18, 1});
+        twoTone(cr, 2, 8, w - 4, h * 0.78, 16, {0.78, 0.55, 0.32, 1});
+        break;
+      case 71:
+        window(cr, w, h, {0.96, 0.96, 0.98, 1});
+        break;
+      case 72:
+        mirror(cr, w, h, {0.85, 0.65, 0.3, 1});
+        break;
+      case 73:
+        seat(cr, w, h, 3, {0.85, 0.45, 0.45, 1});
+        break;
+      case 74:
+        oven(cr, w, h);
+        break;
+      case 75:
+        cupboard(cr, w, h, 3, {0.75, 0.55, 0.8, 1}, true);
+        break;
+      case 77:
+        chest(cr, w, h);
+        break;
+      case 78:
+        seat(cr, w, h, 1, {0.55, 0.75, 0.4, 1});
+        break;
+      case 79:
+        washingMachine(cr, w, h);
+        break;
+      default:  // 80
+        busSide(cr, w, h);
+        break;
     }
-    cairo_stroke(cr);
   }
 }
 
@@ -105,7 +306,7 @@ void crack(cairo_t* cr, const std::string& name, double w, double h) {
     }
     return;
   }
-  if (!food) basePatch(cr, w, h, stain.withAlpha(0.8));
+  if (!food) basePatch(cr, w, h, stain.withAlpha(0.62));
   const int blobs = std::max(4, static_cast<int>(w * h / 3500));
   for (int i = 0; i < blobs; ++i) {
     blobPath(cr, rng, rng.range(0.2, 0.8) * w, rng.range(0.2, 0.8) * h, w * rng.range(0.12, 0.22),
@@ -135,7 +336,7 @@ void gum(cairo_t* cr, const std::string& name, double w, double h) {
   const Color c = water     ? Color{0.5, 0.75, 1, 0.75}
                   : chewing ? Color{1, 0.5, 0.75, 0.95}
                             : hsv(static_cast<double>(leadingNumber(name)) * 47, 0.55, 0.75, 0.9);
-  if (!chewing) basePatch(cr, w, h, c.withAlpha(c.a * 0.85));
+  if (!chewing) basePatch(cr, w, h, c.withAlpha(c.a * 0.75));
   const int blobs = std::max(3, static_cast<int>(w * h / 5000));
   for (int i = 0; i < blobs; ++i) {
     blobPath(cr, rng, rng.range(0.25, 0.75) * w, rng.range(0.25, 0.75) * h,
@@ -252,6 +453,10 @@ void lowerWingPath(cairo_t* cr) {
 // The aeroplane of code 84, nose to the left, spread over the area of its check points.
 void planeLayer(cairo_t* cr, const std::string& name) {
   if (name == "5BgItem1.png") {  // fuselage and tail, over most of the washed area
+    // The nose gear's strut, from inside the fuselage down into the top of the wheel's picture
+    // (which the game centres at (226, 175)), so the wheel hangs from the plane.
+    roundedRect(cr, 214, sy(330), 24, 96, 6);
+    outlined(cr, {0.6, 0.62, 0.66, 1});
     fuselagePath(cr);
     outlined(cr, {0.96, 0.97, 1, 1});
     for (double x = 330; x < 800; x += 48) {
@@ -370,7 +575,9 @@ void germ(cairo_t* cr, const std::string& name, double w, double h, bool sprayed
 }
 
 void wheel(cairo_t* cr, double w, double h, bool broken) {
-  roundedRect(cr, w / 2 - 12, 4, 24, h * 0.4, 6);  // the leg
+  roundedRect(cr, w / 2 - 12, -8, 24, h * 0.5, 6);  // the leg, joining the plane's strut above
+  outlined(cr, {0.6, 0.62, 0.66, 1});
+  roundedRect(cr, w / 2 - 26, h * 0.25, 52, 14, 6);  // the fork over the wheel
   outlined(cr, {0.6, 0.62, 0.66, 1});
   const double cx = w / 2, cy = h * 0.62, r = h * 0.34;
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);

@@ -9,9 +9,10 @@ namespace {
 PuzzleStyle styleOf(int code) {
   switch (code) {
     case 1:
-    case 12:
     case 17:
-      return PuzzleStyle::Silhouette;  // the game tints the base black
+      return PuzzleStyle::Silhouette;  // the game tints the base black, then shows it in colour
+    case 12:
+      return PuzzleStyle::Shadows;  // the game's tint stays: the base must be only shadows
     case 3:
     case 4:
     case 5:
@@ -19,6 +20,16 @@ PuzzleStyle styleOf(int code) {
     default:
       return PuzzleStyle::Picture;
   }
+}
+
+// Whether the game makes the picture of this kind and index before the base, so that the base
+// lies over it.
+bool madeBeforeBase(const ::PuzzleLayout& game, PuzzleStep::Kind kind, int index) {
+  for (const PuzzleStep& step : game.order) {
+    if (step.kind == PuzzleStep::Base) return false;
+    if (step.kind == kind && step.index == index) return true;
+  }
+  return false;
 }
 
 // The game's layout turned into offsets from the base picture's centre: a piece painted with the
@@ -29,12 +40,19 @@ PuzzleLayout fromGame(const ::PuzzleLayout& game) {
   layout.base = game.base;
   layout.style = styleOf(game.code);
   const double baseX = game.baseAt.x, baseY = game.baseAt.y;
+  int index = 0;
   for (const PuzzlePiece& piece : game.pieces) {
-    layout.pieces.push_back(
-        {piece.placed, piece.tray, piece.target.x - baseX, piece.target.y - baseY, piece.rotation});
+    ++index;
+    const bool under = madeBeforeBase(game, PuzzleStep::Piece, index) ||
+                       madeBeforeBase(game, PuzzleStep::Placed, index);
+    layout.pieces.push_back({piece.placed, piece.tray, piece.target.x - baseX,
+                             piece.target.y - baseY, piece.rotation, under});
   }
+  index = 0;
   for (const PuzzleExtra& extra : game.extras) {
-    layout.extras.push_back({extra.picture, extra.at.x - baseX, extra.at.y - baseY});
+    ++index;
+    layout.extras.push_back({extra.picture, extra.at.x - baseX, extra.at.y - baseY,
+                             madeBeforeBase(game, PuzzleStep::Extra, index)});
   }
   return layout;
 }

@@ -15,19 +15,22 @@ struct PieceLayout {
   std::string_view tray;    // picture in the tray (may be the same file)
   double dx;
   double dy;
-  double rotation = 0;  // the game's rotation of the placed picture (degrees, clockwise)
+  double rotation = 0;     // the game's rotation of the placed picture (degrees, clockwise)
+  bool underBase = false;  // created before the base, so it shows only through its hole
 };
 
 struct ExtraLayout {
   std::string_view name;
   double dx;
   double dy;
+  bool underBase = false;
 };
 
 enum class PuzzleStyle {
   Picture,     // a painted scene cut into pieces; the base shows holes where they go
   Silhouette,  // the base is the whole scene (the game tints it black as a silhouette)
   Bookshelf,   // an empty shelf and books to fill it
+  Shadows,     // the base holds only the pieces' shapes, which the game's tint makes shadows
 };
 
 struct PuzzleLayout {
