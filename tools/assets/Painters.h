@@ -20,8 +20,12 @@ void map(cairo_t* cr, const Asset& asset);
 void puzzle(cairo_t* cr, const Asset& asset);
 void scene(cairo_t* cr, const Asset& asset);
 
-// One piece of trash (paper, can, bottle, peel ...), its kind picked by the name.
+// One piece of trash (paper, can, bottle, peel ...): the pieces of one numbered family (a
+// level's trash set) are all different objects.
 void trashPiece(cairo_t* cr, const std::string& name, double w, double h);
+// How many different objects trash can show, and which of them (0 .. count - 1) a piece shows.
+int trashObjectCount();
+int trashObjectFor(const std::string& name);
 
 // Leading number of a name ("12Bg.jpg" gives 12), 0 when there is none.
 int leadingNumber(std::string_view name);
