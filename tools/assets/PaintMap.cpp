@@ -42,13 +42,6 @@ void place(cairo_t* cr, const std::string& name, double w, double h, bool cleane
   } else {
     grime(cr, marks, w, h, 4);
   }
-  // the number plate (the centre of the picture is the spot the player taps)
-  // places 6 and 17 hold two levels each (5 and 6, 17 and 18)
-  const std::string plate = level == 6 ? "5 + 6" : level == 17 ? "17 + 18" : std::to_string(level);
-  const double plateW = 26 + 15.0 * static_cast<double>(plate.size());
-  roundedRect(cr, w / 2 - plateW / 2, h * 0.26, plateW, 34, 8);
-  outlined(cr, cleaned ? Color{1, 0.85, 0.2, 1} : Color{0.85, 0.85, 0.85, 1}, 2);
-  centredText(cr, plate, w / 2, h * 0.26 + 17, 24, {0.15, 0.15, 0.2, 1}, {1, 1, 1, 1}, 0);
 }
 
 void cloud(cairo_t* cr, double w, double h) {
