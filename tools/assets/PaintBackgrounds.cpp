@@ -1,4 +1,5 @@
-// Full-screen pictures: rooms, menus, the close-up scenes, the city strip and the dimming backdrop.
+// Full-screen pictures: rooms and their curtains (drawn in PaintRoom.cpp), menus, the close-up
+// scenes, the city strip and the dimming backdrop.
 #include <cmath>
 #include <string>
 
@@ -15,84 +16,6 @@ void cloud(cairo_t* cr, double x, double y, double s, double alpha) {
   cairo_arc(cr, x + 75 * s, y, 28 * s, 0, 2 * kPi);
   cairo_rectangle(cr, x, y - 5 * s, 75 * s, 30 * s);
   cairo_fill(cr);
-}
-
-// A room of one level: wall, wallpaper, window, door, skirting and a plank floor. The hue
-// follows the level so each room is told apart; a dirty room carries stains on the wall.
-void room(cairo_t* cr, int level, bool stained, bool sparkling) {
-  Random rng(static_cast<std::uint64_t>(level) * 7919u + 17u);
-  const double hue = std::fmod(level * 47.0, 360.0);
-  const double floorY = 540;
-  fillVerticalGradient(cr, 0, 0, 1024, floorY, hsv(hue, 0.22, 0.96), hsv(hue, 0.3, 0.84));
-  // wallpaper: stripes on even levels, dots on odd ones
-  setColor(cr, hsv(hue, 0.35, 0.8, 0.35));
-  if (level % 2 == 0) {
-    for (double x = 0; x < 1024; x += 64) cairo_rectangle(cr, x, 0, 22, floorY);
-    cairo_fill(cr);
-  } else {
-    for (double y = 30; y < floorY; y += 56) {
-      for (double x = (static_cast<int>(y) / 56 % 2) * 28 + 14; x < 1024; x += 56) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 6, 0, 2 * kPi);
-      }
-    }
-    cairo_fill(cr);
-  }
-  // window with sky
-  const double wx = 120 + rng.range(0, 560), wy = 90;
-  setColor(cr, hsv(hue + 180, 0.2, 0.98));
-  roundedRect(cr, wx - 14, wy - 14, 228, 208, 10);
-  cairo_fill(cr);
-  fillVerticalGradient(cr, wx, wy, 200, 180, {0.45, 0.72, 0.98, 1}, {0.78, 0.9, 1, 1});
-  cloud(cr, wx + 40, wy + 70, 0.6, 0.9);
-  setColor(cr, hsv(hue + 180, 0.3, 0.7));
-  cairo_set_line_width(cr, 8);
-  cairo_move_to(cr, wx + 100, wy);
-  cairo_line_to(cr, wx + 100, wy + 180);
-  cairo_move_to(cr, wx, wy + 90);
-  cairo_line_to(cr, wx + 200, wy + 90);
-  cairo_stroke(cr);
-  // door
-  const double dx = wx > 500 ? 130 : 790;
-  setColor(cr, hsv(28, 0.55, 0.55));
-  roundedRect(cr, dx, 250, 140, floorY - 250, 8);
-  cairo_fill(cr);
-  setColor(cr, hsv(28, 0.5, 0.45));
-  cairo_rectangle(cr, dx + 18, 275, 104, 110);
-  cairo_rectangle(cr, dx + 18, 405, 104, 115);
-  cairo_fill(cr);
-  setColor(cr, {0.95, 0.8, 0.3, 1});
-  cairo_arc(cr, dx + 118, 400, 8, 0, 2 * kPi);
-  cairo_fill(cr);
-  // floor planks and skirting
-  fillVerticalGradient(cr, 0, floorY, 1024, 768 - floorY, hsv(30 + level, 0.5, 0.72),
-                       hsv(25 + level, 0.55, 0.55));
-  setColor(cr, {0.3, 0.18, 0.08, 0.35});
-  cairo_set_line_width(cr, 2);
-  for (double y = floorY + 38; y < 768; y += 38) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, 1024, y);
-  }
-  cairo_stroke(cr);
-  setColor(cr, {1, 1, 1, 1});
-  cairo_rectangle(cr, 0, floorY - 18, 1024, 18);
-  cairo_fill(cr);
-  if (stained) {
-    for (int i = 0; i < 5; ++i) {
-      blobPath(cr, rng, rng.range(150, 880), rng.range(300, 500), rng.range(40, 70),
-               rng.range(25, 45), 0.4);
-      setColor(cr, hsv(35, 0.6, 0.35, 0.55));
-      cairo_fill(cr);
-    }
-  }
-  if (sparkling) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, 0);
-    sparkles(cr, rng, 1024, 768, 10);
-    cairo_restore(cr);
-  }
-  centredText(cr, "Room " + std::to_string(level), 512, 40, 30, hsv(hue, 0.6, 0.4, 0.85),
-              {1, 1, 1, 0.8}, 2);
 }
 
 void bubbles(cairo_t* cr, Random& rng, int count, double w, double h) {
@@ -257,11 +180,11 @@ void background(cairo_t* cr, const Asset& asset) {
   switch (asset.family) {
     case Family::RoomBackground: {
       const int level = leadingNumber(name);
-      room(cr, level, level == 6 || level == 15, false);
+      roomBackground(cr, level, level == 6 || level == 15, false);
       break;
     }
     case Family::CleanedRoomBackground:
-      room(cr, leadingNumber(name), false, true);
+      roomBackground(cr, leadingNumber(name), false, true);
       break;
     case Family::MenuBackground:
       menu(cr, name);
@@ -271,6 +194,9 @@ void background(cairo_t* cr, const Asset& asset) {
       break;
     case Family::MapStrip:
       mapStrip(cr);
+      break;
+    case Family::RoomOverlay:
+      roomCurtains(cr, leadingNumber(name));
       break;
     default:  // Backdrop: dims the room behind a popup
       setColor(cr, {0, 0, 0, 0.72});

@@ -1,5 +1,5 @@
 // Room pictures: furniture and objects, their dirty and cleaned looks, the trash and tray items
-// of the drag levels, and the curtains that widen level 14.
+// of the drag levels.
 #include <cmath>
 #include <map>
 #include <string>
@@ -327,33 +327,11 @@ void tray(cairo_t* cr, double w, double h) {
   outlineFill(cr, wood.shade(0.25));
 }
 
-void curtains(cairo_t* cr) {
-  const Color red = {0.72, 0.1, 0.16, 1};
-  for (int side = 0; side < 2; ++side) {
-    const double x0 = side == 0 ? 0 : 854;
-    fillVerticalGradient(cr, x0, 0, 170, 768, red.shade(0.1), red.shade(-0.3));
-    setColor(cr, red.shade(-0.5).withAlpha(0.5));
-    cairo_set_line_width(cr, 4);
-    for (double x = x0 + 20; x < x0 + 170; x += 30) {
-      cairo_move_to(cr, x, 0);
-      cairo_line_to(cr, x, 768);
-    }
-    cairo_stroke(cr);
-  }
-  fillVerticalGradient(cr, 0, 0, 1024, 90, red.shade(-0.1), red.shade(-0.35));
-  setColor(cr, {0.95, 0.75, 0.2, 1});
-  cairo_rectangle(cr, 0, 84, 1024, 10);
-  cairo_fill(cr);
-}
-
 }  // namespace
 
 void roomItem(cairo_t* cr, const Asset& asset) {
   const double w = asset.size.width, h = asset.size.height;
   switch (asset.family) {
-    case Family::RoomOverlay:
-      curtains(cr);
-      return;
     case Family::RoomTrash:
       trashPiece(cr, asset.name, w, h);
       return;

@@ -30,12 +30,12 @@ Canvas paintPicture(const Asset& asset) {
     case Family::SceneBackground:
     case Family::MapStrip:
     case Family::Backdrop:
+    case Family::RoomOverlay:
       paint::background(cr, asset);
       break;
     case Family::RoomItem:
     case Family::DirtyRoomItem:
     case Family::CleanedRoomItem:
-    case Family::RoomOverlay:
     case Family::RoomTrash:
     case Family::TrayItem:
     case Family::Tray:

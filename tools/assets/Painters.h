@@ -20,6 +20,11 @@ void map(cairo_t* cr, const Asset& asset);
 void puzzle(cairo_t* cr, const Asset& asset);
 void scene(cairo_t* cr, const Asset& asset);
 
+// The background of room `level` (stained: with the marks a task washes off; sparkling: its
+// cleaned look) and level 14's stage curtains laid over it.
+void roomBackground(cairo_t* cr, int level, bool stained, bool sparkling);
+void roomCurtains(cairo_t* cr, int level);
+
 // One piece of trash (paper, can, bottle, peel ...): the pieces of one numbered family (a
 // level's trash set) are all different objects.
 void trashPiece(cairo_t* cr, const std::string& name, double w, double h);
