@@ -1,8 +1,10 @@
 // The city map (places, buildings, trees, name plates, clouds, the plane) and the two cards of
 // the sub-level screen. A place and its cleaned picture show one building, dirty and clean.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "tools/assets/CityGround.h"
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
 
@@ -73,6 +75,65 @@ void plane(cairo_t* cr, double w, double h) {
   }
 }
 
+// The lower storeys under a house, in a plainer tone of the house's own colour so they read as
+// the same house: windows up the wall, a door onto the street at the bottom, or a ledge where
+// they stand on the house below.
+void lowerStoreys(cairo_t* cr, const city::LowerStoreys& storeys, double left, double top,
+                  double right, double bottom) {
+  const Color wall = hsv(storeys.level * 41.0, 0.2, 0.88);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  outlined(cr, wall, 2.5);
+  const double groundFloor = storeys.onStreet ? 84 : 14;
+  for (double y = top + 22; y + 44 <= bottom - groundFloor; y += 70)
+    for (double x = left + 22; x + 36 <= right - 16; x += 62) {
+      roundedRect(cr, x, y, 36, 44, 5);
+      outlined(cr, {0.65, 0.85, 1, 1}, 2);
+    }
+  if (storeys.onStreet) {
+    // The door keeps clear of a name plate hanging across the middle of the wall.
+    const double doorX = storeys.holdsNamePlate ? left + 18 : (left + right) / 2 - 24;
+    const double doorHeight = std::min(66.0, bottom - top - 8);
+    roundedRect(cr, doorX, bottom - doorHeight, 48, doorHeight, 6);
+    outlined(cr, hsv(28, 0.6, 0.5), 2.5);
+    cairo_rectangle(cr, doorX - 6, bottom - 6, 60, 6);
+    outlined(cr, {0.6, 0.6, 0.62, 1}, 2);
+  } else {
+    roundedRect(cr, left - 8, bottom - 10, right - left + 16, 12, 4);
+    outlined(cr, wall.shade(-0.3), 2);
+  }
+}
+
+// A big building behind a group of places, standing on the street, and the lower storeys of the
+// houses nearest to it. The picture is laid out in the map's own coordinates around the point
+// where the map puts it, so each house's storeys end up right under that house.
+void building(cairo_t* cr, const std::string& name, double w, double h) {
+  const city::Box centre = city::centreOf(name);
+  const auto across = [&](double x) { return x - (centre.left - w / 2); };
+  const auto down = [&](double y) { return (centre.bottom + h / 2) - y; };
+  Random rng(name);
+  const Color wall = hsv(rng.range(0, 360), 0.18, 0.9);
+  const city::Box body = city::buildingBody(name);
+  const double left = across(body.left), right = across(body.right);
+  const double top = down(body.top), bottom = down(body.bottom);
+  cairo_rectangle(cr, left + 4, top + 20, right - left - 8, bottom - top - 20);
+  outlined(cr, wall);
+  roundedRect(cr, left, top + 4, right - left, 28, 8);
+  outlined(cr, wall.shade(-0.25));
+  setColor(cr, wall.shade(-0.12));
+  for (double y = top + 60; y + 40 < bottom - 90; y += 70)
+    for (double x = left + 30; x < right - 50; x += 70) cairo_rectangle(cr, x, y, 36, 40);
+  cairo_fill(cr);
+  // the ground floor: a darker band with the entrance in the middle
+  cairo_rectangle(cr, left + 4, bottom - 80, right - left - 8, 80);
+  outlined(cr, wall.shade(-0.08));
+  roundedRect(cr, (left + right) / 2 - 36, bottom - 70, 72, 70, 8);
+  outlined(cr, hsv(210, 0.3, 0.55));
+  for (const city::LowerStoreys& storeys : city::lowerStoreysCarriedBy(name)) {
+    lowerStoreys(cr, storeys, across(storeys.box.left), down(storeys.box.top),
+                 across(storeys.box.right), down(storeys.box.bottom));
+  }
+}
+
 void decoration(cairo_t* cr, const std::string& name, double w, double h) {
   Random rng(name);
   if (name.rfind("LevelBgTree", 0) == 0) {
@@ -95,18 +156,8 @@ void decoration(cairo_t* cr, const std::string& name, double w, double h) {
     if (name == "LevelHome11.png") {
       centredText(cr, "TIDYBURG", w / 2, h / 2, 26, {1, 1, 1, 1}, {0.4, 0.2, 0.1, 1}, 1.5);
     }
-  } else {  // a big building behind a group of places
-    const Color wall = hsv(rng.range(0, 360), 0.18, 0.9);
-    roundedRect(cr, 4, 20, w - 8, h - 22, 10);
-    outlined(cr, wall);
-    roundedRect(cr, 0, 4, w, 28, 8);
-    outlined(cr, wall.shade(-0.25));
-    setColor(cr, wall.shade(-0.12));
-    for (double y = 60; y < h - 40; y += 70)
-      for (double x = 30; x < w - 50; x += 70) {
-        cairo_rectangle(cr, x, y, 36, 40);
-      }
-    cairo_fill(cr);
+  } else if (city::isBuilding(name)) {
+    building(cr, name, w, h);
   }
 }
 
