@@ -498,9 +498,7 @@ void spongeDirt(cairo_t* cr, Random& rng, int shape, double w, double h) {
     }
     case 1: {  // a ketchup splat
       const Color ketchup = hsv(rng.range(355, 365), 0.65, 0.68, 0.85);
-      cairo_save(cr);
       starPath(cr, w / 2, h / 2, std::min(w, h) * 0.45, std::min(w, h) * 0.25, 9, rng.range(0, 1));
-      cairo_restore(cr);
       outlined(cr, ketchup, 2);
       splat(cr, rng, w / 2, h / 2, w * 0.2, h * 0.2, ketchup.shade(-0.1), 1);
       specks(cr, rng, w, h, ketchup, 6, 3);
