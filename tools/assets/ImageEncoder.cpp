@@ -88,6 +88,13 @@ std::vector<unsigned char> encodePng(cairo_surface_t* surface) {
         out[0] = out[1] = out[2] = out[3] = 0;
         continue;
       }
+      if (alpha == 255) {  // most pixels: nothing to divide
+        out[0] = static_cast<unsigned char>(argb >> 16);
+        out[1] = static_cast<unsigned char>(argb >> 8);
+        out[2] = static_cast<unsigned char>(argb);
+        out[3] = 255;
+        continue;
+      }
       // The rounding cairo's own writer uses, so a picture decodes to the same pixels.
       const auto straight = [alpha](std::uint32_t c) {
         return static_cast<unsigned char>((c * 255 + alpha / 2) / alpha);
