@@ -87,9 +87,9 @@ TEST(CityGround, BuildingsReachTheStreetAndTheirPicturesHoldWhatTheyCarry) {
     const Asset* asset = findAsset(b);
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(asset->size, canvasNeeded(b));
-    const Box c = centreOf(b);
-    const Box picture{c.left - asset->size.width / 2.0, c.bottom - asset->size.height / 2.0,
-                      c.left + asset->size.width / 2.0, c.bottom + asset->size.height / 2.0};
+    const engine::Vec2 c = centreOf(b);
+    const Box picture{c.x - asset->size.width / 2.0, c.y - asset->size.height / 2.0,
+                      c.x + asset->size.width / 2.0, c.y + asset->size.height / 2.0};
     for (const LowerStoreys& s : lowerStoreysCarriedBy(b)) {
       EXPECT_GE(s.box.left, picture.left) << "house " << s.level;
       EXPECT_LE(s.box.right, picture.right) << "house " << s.level;

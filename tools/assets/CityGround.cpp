@@ -108,18 +108,17 @@ bool isBuilding(const std::string& decoration) {
   return buildingRow(decoration) != nullptr;
 }
 
-Box centreOf(const std::string& decoration) {
+engine::Vec2 centreOf(const std::string& decoration) {
   for (const CityPicture& p : cityLayout())
-    if (p.level == 0 && p.picture == decoration) return {p.at.x, p.at.y, p.at.x, p.at.y};
+    if (p.level == 0 && p.picture == decoration) return p.at;
   throw std::logic_error(decoration + " is not on the map");
 }
 
 Box buildingBody(const std::string& building) {
   const BuildingRow* row = buildingRow(building);
   if (row == nullptr) throw std::logic_error(building + " is no building of the map");
-  const Box c = centreOf(building);
-  return {c.left - row->width / 2, kStreetLine, c.left + row->width / 2,
-          c.bottom + row->height / 2};
+  const engine::Vec2 c = centreOf(building);
+  return {c.x - row->width / 2, kStreetLine, c.x + row->width / 2, c.y + row->height / 2};
 }
 
 std::vector<LowerStoreys> lowerStoreysCarriedBy(const std::string& building) {
@@ -134,13 +133,13 @@ std::vector<LowerStoreys> lowerStoreysCarriedBy(const std::string& building) {
 }
 
 Size canvasNeeded(const std::string& building) {
-  const Box c = centreOf(building);
+  const engine::Vec2 c = centreOf(building);
   const Box body = buildingBody(building);
-  double halfWidth = std::max(c.left - body.left, body.right - c.left);
-  double halfHeight = std::max(body.top - c.bottom, c.bottom - body.bottom);
+  double halfWidth = std::max(c.x - body.left, body.right - c.x);
+  double halfHeight = std::max(body.top - c.y, c.y - body.bottom);
   for (const LowerStoreys& s : lowerStoreysCarriedBy(building)) {
-    halfWidth = std::max({halfWidth, c.left - s.box.left, s.box.right - c.left});
-    halfHeight = std::max({halfHeight, s.box.top - c.bottom, c.bottom - s.box.bottom});
+    halfWidth = std::max({halfWidth, c.x - s.box.left, s.box.right - c.x});
+    halfHeight = std::max({halfHeight, s.box.top - c.y, c.y - s.box.bottom});
   }
   return {static_cast<int>(std::ceil(2 * halfWidth)), static_cast<int>(std::ceil(2 * halfHeight))};
 }

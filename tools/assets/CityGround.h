@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "tools/assets/Catalogue.h"
 
 // Where the map's buildings and houses meet the street. Every house stands on lower storeys of
@@ -41,7 +42,7 @@ Box buildingBody(const std::string& building);
 std::vector<LowerStoreys> lowerStoreysCarriedBy(const std::string& building);
 
 // Where the map puts the centre of a decoration (its first use in the city).
-Box centreOf(const std::string& decoration);
+engine::Vec2 centreOf(const std::string& decoration);
 
 // The least picture size that holds the building's body and every lower storey it carries,
 // centred where the map puts it.

@@ -107,9 +107,9 @@ void lowerStoreys(cairo_t* cr, const city::LowerStoreys& storeys, double left, d
 // houses nearest to it. The picture is laid out in the map's own coordinates around the point
 // where the map puts it, so each house's storeys end up right under that house.
 void building(cairo_t* cr, const std::string& name, double w, double h) {
-  const city::Box centre = city::centreOf(name);
-  const auto across = [&](double x) { return x - (centre.left - w / 2); };
-  const auto down = [&](double y) { return (centre.bottom + h / 2) - y; };
+  const engine::Vec2 centre = city::centreOf(name);
+  const auto across = [&](double x) { return x - (centre.x - w / 2); };
+  const auto down = [&](double y) { return (centre.y + h / 2) - y; };
   Random rng(name);
   const Color wall = hsv(rng.range(0, 360), 0.18, 0.9);
   const city::Box body = city::buildingBody(name);
