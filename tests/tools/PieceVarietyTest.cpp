@@ -1,13 +1,17 @@
 // Dirt and trash variety: the pieces of one kind are dealt different shapes, and the pieces of one
 // trash set are different objects, the same in every build.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tools/assets/Catalogue.h"
+#include "tools/assets/Painter.h"
 #include "tools/assets/Painters.h"
 #include "tools/assets/ShapePick.h"
 
@@ -79,6 +83,38 @@ TEST(TrashSets, HoldDistinctObjects) {
       EXPECT_TRUE(fresh) << name << " shows the same object as " << it->second;
     }
   }
+}
+
+// A piece of trash is a whole object: turned and drawn at its size, nothing of it is cut off by
+// the picture's edge.
+TEST(TrashSets, DrawWholeObjectsInsideTheirPictures) {
+  int checked = 0;
+  for (const Asset& a : catalogue()) {
+    if (a.family != Family::Trash && a.family != Family::RoomTrash) continue;
+    const Canvas canvas = paintPicture(a);
+    cairo_surface_t* image = canvas.surface();
+    cairo_surface_flush(image);
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    auto alpha = [&](int x, int y) {
+      std::uint32_t argb;
+      std::memcpy(&argb, pixels + y * stride + x * 4, 4);
+      return argb >> 24;
+    };
+    int edgeInk = 0, ink = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (alpha(x, y) == 0) continue;
+        ++ink;
+        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) ++edgeInk;
+      }
+    }
+    EXPECT_EQ(edgeInk, 0) << a.name << " is cut by its picture's edge";
+    EXPECT_GT(ink, w * h / 8) << a.name << " is too small to see and pick up";
+    ++checked;
+  }
+  EXPECT_GT(checked, 200);
 }
 
 }  // namespace

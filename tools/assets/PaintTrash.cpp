@@ -211,8 +211,8 @@ void juiceCarton(const Pen& p) {
   cairo_arc(p.cr, 0, 0.2, 0.22, 0, 2 * kPi);
   p.ink({1, 0.6, 0.1, 1}, 0.6);
   cairo_move_to(p.cr, 0.2, -0.72);
-  cairo_line_to(p.cr, 0.45, -1.25);
-  cairo_line_to(p.cr, 0.7, -1.2);
+  cairo_line_to(p.cr, 0.38, -1.12);
+  cairo_line_to(p.cr, 0.58, -1.08);
   p.line({0.2, 0.55, 0.9, 1}, 2.2);
 }
 
@@ -239,7 +239,7 @@ void fishBone(const Pen& p) {
     cairo_line_to(p.cr, x + 0.08, 0);
     cairo_line_to(p.cr, x, 0.42);
   }
-  p.outlinedLine(bone, 1.6);
+  p.outlinedLine(bone, 0.7);
   // head and tail
   cairo_move_to(p.cr, 0.55, 0);
   cairo_curve_to(p.cr, 0.7, -0.5, 1.05, -0.35, 1.0, 0);
@@ -314,26 +314,23 @@ void brokenPencil(const Pen& p) {
   const Color wood = p.brightHue(0.7, 0.95);
   for (int half = 0; half < 2; ++half) {
     cairo_save(p.cr);
-    cairo_translate(p.cr, half ? 0.35 : -0.35, half ? 0.25 : -0.2);
+    cairo_translate(p.cr, half ? 0.3 : -0.3, half ? 0.3 : -0.25);
     cairo_rotate(p.cr, half ? 0.5 : 0.2);
     if (half == 0) {
-      cairo_rectangle(p.cr, -0.55, -0.14, 0.75, 0.28);
+      cairo_rectangle(p.cr, -0.55, -0.2, 0.8, 0.4);
       p.ink(wood);
-      cairo_move_to(p.cr, -0.55, -0.14);
-      cairo_line_to(p.cr, -0.9, 0);
-      cairo_line_to(p.cr, -0.55, 0.14);
-      cairo_close_path(p.cr);
+      p.polygon({{-0.55, -0.2}, {-0.95, 0}, {-0.55, 0.2}});
       p.ink({0.98, 0.85, 0.6, 1});
-      cairo_move_to(p.cr, -0.8, -0.04);
-      cairo_line_to(p.cr, -0.9, 0);
-      cairo_line_to(p.cr, -0.8, 0.04);
+      p.polygon({{-0.82, -0.07}, {-0.95, 0}, {-0.82, 0.07}});
       p.fill({0.2, 0.2, 0.2, 1});
     } else {
-      cairo_rectangle(p.cr, -0.2, -0.14, 0.6, 0.28);
+      cairo_rectangle(p.cr, -0.3, -0.2, 0.65, 0.4);
       p.ink(wood);
-      roundedRect(p.cr, 0.4, -0.14, 0.25, 0.28, 0.08);
+      roundedRect(p.cr, 0.35, -0.2, 0.3, 0.4, 0.1);
       p.ink({1, 0.6, 0.7, 1});
     }
+    cairo_rectangle(p.cr, -0.3, 0.05, 0.5, 0.08);
+    p.fill(wood.shade(-0.25));
     cairo_restore(p.cr);
   }
 }
@@ -350,9 +347,9 @@ void tinCan(const Pen& p) {
   p.ink(metal.shade(-0.3));
   // the lid, still hinged at the rim
   cairo_save(p.cr);
-  cairo_translate(p.cr, 0.5, -0.6);
+  cairo_translate(p.cr, 0.4, -0.6);
   cairo_rotate(p.cr, -0.9);
-  p.ellipse(0.5, 0, 0.5, 0.16);
+  p.ellipse(0.3, 0, 0.3, 0.12);
   cairo_restore(p.cr);
   p.ink(metal.shade(0.2));
 }
@@ -547,7 +544,7 @@ int trashObjectFor(const std::string& name) {
 void trashPiece(cairo_t* cr, const std::string& name, double w, double h) {
   Random rng(name);
   const ObjectPainter paintObject = kObjects[static_cast<std::size_t>(trashObjectFor(name))];
-  const double r = std::min(w, h) * 0.38;
+  const double r = std::min(w, h) * 0.33;
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, rng.range(-0.5, 0.5));
