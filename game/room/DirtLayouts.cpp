@@ -68,7 +68,8 @@ std::string DirtLayout::trashPicture(int k) const {
 
 // Every room is laid out by the same rules as room 1: trash lies on the floor, clear of the place
 // where the dustbin stops; wall dust sits on the walls and cobwebs high up in the corners and along
-// the ceiling; floor dirt and mop marks lie on the floor, mostly away from the lower left corner
+// the ceiling, those in the middle hung low enough (y 640) to leave the room's name written above
+// them readable; floor dirt and mop marks lie on the floor, mostly away from the lower left corner
 // where the tools rest in their panel; sponge dirt sits low on the walls and the furniture. Pieces
 // near a side follow that side on wide screens, so the room's dirt spreads over its whole width.
 DirtLayout dirtLayoutOf(int level) {
@@ -162,7 +163,7 @@ DirtLayout dirtLayoutOf(int level) {
                                             at(686, 118), at(542, 118), at(660, 39), at(696, 213)}),
           .cobwebs = pieces({
               {"1netdust1.png", {fromRight(802, 680), fromLeft(194, 698)}},
-              {"1netdust2.png", {at(413, 695), at(577, 696)}},
+              {"1netdust2.png", {at(413, 640), at(577, 640)}},
               {"1netdust3.png", {fromRight(938, 694)}},
               {"1netdust4.png", {fromLeft(296, 601)}},
               {"1netdust5.png", {at(681, 600)}},
@@ -213,7 +214,7 @@ DirtLayout dirtLayoutOf(int level) {
                               at(363, 85), at(601, 147), at(775, 173), at(644, 216), at(442, 147)}),
           .cobwebs = pieces({
               {"1netdust1.png", {fromRight(940, 678), at(246, 690)}},
-              {"1netdust2.png", {at(539, 696), at(726, 695)}},
+              {"1netdust2.png", {at(539, 640), at(726, 695)}},
               {"1netdust3.png", {at(387, 593)}},
               {"1netdust4.png", {fromRight(828, 602)}},
               {"1netdust5.png", {at(676, 597)}},
@@ -263,7 +264,7 @@ DirtLayout dirtLayoutOf(int level) {
                               fromRight(949, 156), at(606, 182), at(564, 43), fromLeft(73, 37),
                               at(916, 219), at(710, 37), at(475, 202), at(437, 99), at(602, 122)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(483, 688), fromRight(726, 685)}},
+              {"1netdust1.png", {at(483, 640), fromRight(726, 685)}},
               {"1netdust2.png", {fromRight(945, 675), at(328, 695)}},
               {"1netdust3.png", {at(201, 609)}},
               {"1netdust4.png", {at(600, 632)}},
@@ -325,7 +326,7 @@ DirtLayout dirtLayoutOf(int level) {
                               at(948, 36), at(423, 37), fromLeft(75, 36), at(518, 155), at(681, 39),
                               at(315, 218), at(648, 173), at(815, 37), at(413, 102)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(559, 687), at(400, 690)}},
+              {"1netdust1.png", {at(559, 640), at(400, 640)}},
               {"1netdust2.png", {fromLeft(215, 695)}},
               {"1netdust3.png", {fromRight(932, 696)}},
               {"1netdust4.png", {at(713, 691)}},
@@ -370,7 +371,7 @@ DirtLayout dirtLayoutOf(int level) {
                               at(817, 165), at(954, 130), at(677, 40), at(498, 102), at(376, 40),
                               fromRight(881, 37), at(454, 208), at(80, 41), at(303, 220)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(688, 671), at(392, 682)}},
+              {"1netdust1.png", {at(688, 671), at(392, 640)}},
               {"1netdust2.png", {at(197, 665)}},
               {"1netdust3.png", {at(540, 631)}},
           }),
@@ -446,9 +447,9 @@ DirtLayout dirtLayoutOf(int level) {
           }),
           .cobwebs = pieces({
               {"1netdust1.png", {at(721, 695), fromRight(911, 658)}},
-              {"1netdust2.png", {at(552, 684)}},
+              {"1netdust2.png", {at(552, 640)}},
               {"1netdust3.png", {at(208, 686)}},
-              {"1netdust4.png", {at(363, 698)}},
+              {"1netdust4.png", {at(363, 640)}},
           }),
           .spongeDirt = pieces({
               {"9spongeDirt1.png", {fromRight(957, 367), at(686, 315)}},
@@ -494,7 +495,7 @@ DirtLayout dirtLayoutOf(int level) {
                                             fromRight(954, 100), fromRight(785, 194), at(369, 97)}),
           .cobwebs = pieces({
               {"1netdust1.png", {fromLeft(283, 684), at(798, 687)}},
-              {"1netdust2.png", {at(527, 692)}},
+              {"1netdust2.png", {at(527, 640)}},
               {"1netdust3.png", {fromRight(940, 658)}},
           }),
           .spongeDirt = pieces({
@@ -542,8 +543,8 @@ DirtLayout dirtLayoutOf(int level) {
                       at(709, 212), fromRight(951, 217), at(617, 139), at(482, 114), at(320, 190),
                       fromRight(791, 152), at(553, 43), fromLeft(73, 45)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {fromRight(901, 684), at(508, 698)}},
-              {"1netdust2.png", {at(663, 696)}},
+              {"1netdust1.png", {fromRight(901, 684), at(508, 640)}},
+              {"1netdust2.png", {at(663, 640)}},
               {"1netdust3.png", {at(267, 698)}},
           }),
           .spongeDirt = pieces({
@@ -590,7 +591,7 @@ DirtLayout dirtLayoutOf(int level) {
                       at(483, 43), fromLeft(96, 37), at(362, 104), at(693, 195), fromLeft(279, 36),
                       fromRight(933, 39), at(623, 37), at(789, 112)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(716, 685), at(422, 696)}},
+              {"1netdust1.png", {at(716, 685), at(422, 640)}},
               {"1netdust2.png", {at(205, 695)}},
               {"1netdust3.png", {fromRight(912, 694)}},
           }),
@@ -640,7 +641,7 @@ DirtLayout dirtLayoutOf(int level) {
                       at(600, 140), at(750, 44), at(454, 205), at(420, 103)}),
           .cobwebs = pieces({
               {"1netdust1.png", {at(317, 689), fromRight(938, 628)}},
-              {"1netdust2.png", {at(591, 696)}},
+              {"1netdust2.png", {at(591, 640)}},
               {"1netdust3.png", {fromRight(777, 695)}},
           }),
           .spongeDirt = pieces({
@@ -687,7 +688,7 @@ DirtLayout dirtLayoutOf(int level) {
                               at(611, 152), at(734, 218), at(448, 134), at(507, 47), at(777, 87)}),
           .cobwebs = pieces({
               {"1netdust1.png", {fromLeft(191, 678), at(692, 691)}},
-              {"1netdust2.png", {at(448, 691)}},
+              {"1netdust2.png", {at(448, 640)}},
               {"1netdust3.png", {fromRight(889, 697)}},
           }),
           .spongeDirt = pieces({
@@ -733,7 +734,7 @@ DirtLayout dirtLayoutOf(int level) {
                       at(317, 179), at(823, 217), at(610, 128), fromLeft(71, 37)}),
           .cobwebs = pieces({
               {"1netdust1.png", {at(858, 697), fromLeft(257, 697)}},
-              {"1netdust2.png", {at(546, 689)}},
+              {"1netdust2.png", {at(546, 640)}},
               {"1netdust3.png", {at(700, 695)}},
           }),
           .spongeDirt = pieces({
@@ -778,8 +779,8 @@ DirtLayout dirtLayoutOf(int level) {
                       fromRight(801, 217), fromRight(765, 36), at(373, 38), fromLeft(84, 36),
                       at(689, 120), at(521, 42), at(478, 220), at(485, 106), at(646, 214)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(644, 660), at(262, 638)}},
-              {"1netdust2.png", {at(489, 690)}},
+              {"1netdust1.png", {at(644, 640), at(262, 638)}},
+              {"1netdust2.png", {at(489, 640)}},
               {"1netdust3.png", {at(796, 698)}},
           }),
           .spongeDirt = pieces({
@@ -826,7 +827,7 @@ DirtLayout dirtLayoutOf(int level) {
                                     fromRight(943, 37), at(352, 44), at(447, 115)}),
           .cobwebs = pieces({
               {"1netdust1.png", {fromRight(785, 688), at(332, 696)}},
-              {"1netdust2.png", {at(497, 690)}},
+              {"1netdust2.png", {at(497, 640)}},
               {"1netdust3.png", {at(642, 599)}},
           }),
           .spongeDirt = pieces({
@@ -869,7 +870,7 @@ DirtLayout dirtLayoutOf(int level) {
           }),
           .mopMarks = {},
           .cobwebs = pieces({
-              {"1netdust1.png", {at(666, 666), at(372, 651)}},
+              {"1netdust1.png", {at(666, 640), at(372, 640)}},
               {"1netdust3.png", {at(866, 668)}},
               {"1netdust4.png", {at(207, 635)}},
           }),
@@ -958,8 +959,8 @@ DirtLayout dirtLayoutOf(int level) {
                       fromRight(818, 191), at(466, 151), at(359, 37), at(623, 142), at(801, 120),
                       fromRight(804, 36), at(612, 217), at(450, 211), fromLeft(69, 46)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(416, 695), at(822, 661)}},
-              {"1netdust2.png", {at(568, 670)}},
+              {"1netdust1.png", {at(416, 640), at(822, 661)}},
+              {"1netdust2.png", {at(568, 640)}},
               {"1netdust3.png", {fromLeft(200, 695)}},
           }),
           .spongeDirt = pieces({
@@ -1008,7 +1009,7 @@ DirtLayout dirtLayoutOf(int level) {
           .cobwebs = pieces({
               {"1netdust1.png", {at(225, 683), fromRight(750, 695)}},
               {"1netdust2.png", {fromRight(939, 697)}},
-              {"1netdust3.png", {at(499, 698)}},
+              {"1netdust3.png", {at(499, 640)}},
           }),
           .spongeDirt = pieces({
               {"9spongeDirt1.png", {fromLeft(202, 300), at(319, 307)}},
@@ -1059,7 +1060,7 @@ DirtLayout dirtLayoutOf(int level) {
                       at(703, 162), at(550, 219), at(690, 36), at(453, 128), fromLeft(72, 44),
                       at(548, 51), at(367, 50), at(578, 149), fromRight(804, 219)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(637, 692), at(473, 689)}},
+              {"1netdust1.png", {at(637, 640), at(473, 640)}},
               {"1netdust2.png", {at(812, 697)}},
               {"1netdust3.png", {at(196, 697)}},
           }),
@@ -1107,9 +1108,9 @@ DirtLayout dirtLayoutOf(int level) {
                               at(359, 85), at(381, 175), at(588, 207), at(719, 206), at(797, 104),
                               at(943, 44), at(504, 45), at(574, 123), fromLeft(114, 40)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(357, 662), fromLeft(205, 662)}},
+              {"1netdust1.png", {at(357, 640), fromLeft(205, 662)}},
               {"1netdust2.png", {fromRight(771, 693)}},
-              {"1netdust3.png", {at(581, 695)}},
+              {"1netdust3.png", {at(581, 640)}},
           }),
           .spongeDirt = pieces({
               {"9spongeDirt1.png", {fromLeft(56, 403), at(508, 328)}},
@@ -1154,7 +1155,7 @@ DirtLayout dirtLayoutOf(int level) {
                                     at(322, 172), at(633, 156), at(611, 96), fromRight(789, 144)}),
           .cobwebs = pieces({
               {"1netdust1.png", {at(246, 671), fromRight(933, 697)}},
-              {"1netdust2.png", {at(417, 696)}},
+              {"1netdust2.png", {at(417, 640)}},
               {"1netdust3.png", {at(773, 691)}},
           }),
           .spongeDirt = pieces({
@@ -1194,7 +1195,7 @@ DirtLayout dirtLayoutOf(int level) {
                               at(498, 131), at(671, 110), fromRight(955, 215), at(729, 216),
                               at(559, 36), at(385, 39), at(567, 196), at(310, 150), at(815, 116)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {at(408, 679), at(563, 665)}},
+              {"1netdust1.png", {at(408, 640), at(563, 640)}},
               {"1netdust2.png", {fromRight(748, 661)}},
               {"1netdust3.png", {fromLeft(245, 696)}},
           }),
@@ -1243,9 +1244,9 @@ DirtLayout dirtLayoutOf(int level) {
                                     at(610, 218), at(450, 126), fromRight(744, 165), at(506, 41),
                                     at(468, 199), fromRight(788, 42), at(355, 48)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {fromRight(757, 605), at(571, 697)}},
+              {"1netdust1.png", {fromRight(757, 605), at(571, 640)}},
               {"1netdust2.png", {fromLeft(206, 693)}},
-              {"1netdust3.png", {at(413, 697)}},
+              {"1netdust3.png", {at(413, 640)}},
           }),
           .spongeDirt = pieces({
               {"9spongeDirt1.png", {at(534, 409), at(177, 415)}},
@@ -1287,7 +1288,7 @@ DirtLayout dirtLayoutOf(int level) {
                                             at(530, 37), at(498, 215), fromRight(845, 97)}),
           .cobwebs = pieces({
               {"1netdust1.png", {at(349, 619), at(809, 691)}},
-              {"1netdust2.png", {at(657, 682)}},
+              {"1netdust2.png", {at(657, 640)}},
               {"1netdust4.png", {fromLeft(191, 695)}},
           }),
           .spongeDirt = pieces({
@@ -1373,9 +1374,9 @@ DirtLayout dirtLayoutOf(int level) {
                       fromRight(911, 37), at(456, 49), at(706, 206), at(522, 204), at(614, 137),
                       at(597, 38), at(898, 157), at(310, 218), fromLeft(183, 36)}),
           .cobwebs = pieces({
-              {"1netdust1.png", {fromLeft(227, 668), at(658, 661)}},
+              {"1netdust1.png", {fromLeft(227, 668), at(658, 640)}},
               {"1netdust2.png", {fromRight(939, 651)}},
-              {"1netdust4.png", {at(506, 696)}},
+              {"1netdust4.png", {at(506, 640)}},
           }),
           .spongeDirt = pieces({
               {"9spongeDirt1.png", {at(804, 350), at(696, 373)}},

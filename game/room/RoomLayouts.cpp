@@ -227,8 +227,8 @@ void level11(Layout& l) {
   l.put(6, "11BgItem4.png", 512, 290);
   l.put(7, "11BgItem5.png", 714, 290);
   l.put(8, "11BgItem6.png", 914, 290);
-  l.put(9, "11BgItem7.png", 380, 650);
-  l.put(10, "11BgItem8.png", 644, 650);
+  l.put(9, "11BgItem7.png", 380, 640);
+  l.put(10, "11BgItem8.png", 644, 640);
   l.game(1, 3);
   l.game(2, 4);
   l.game(3, 5);
@@ -345,7 +345,7 @@ void level21(Layout& l) {
   l.put(6, "21BgItem61.png", 385, 300);
   l.put(7, "21BgItem61.png", 440, 560);
   l.put(8, "21BgItem7.png", 920, 560).opacity(0);
-  l.put(9, "21BgItem8.png", 570, 680).opacity(0);
+  l.put(9, "21BgItem8.png", 800, 690).opacity(0);
   l.game(6, 12);
   l.game(7, 12);
 }
@@ -394,28 +394,32 @@ void level24(Layout& l) {
 }
 
 void level25(Layout& l) {
+  // A gallery: items 3, 5, 6 and 11 hang one above the other by the right-hand wall, as on a 4:3
+  // screen they share its columns. Item 5 is the highest, as the only one that stays left of the
+  // next button on both shapes; items 6 and 11, which reach under it, hang lower.
   l.put(1, "25BgItem1.png", l.plusMargin(171, -0.5), 300);
   l.put(2, "25BgItem2.png", 400, 300);
-  l.put(3, "25BgItem3.png", l.plusMargin(833, 0.5), 290);
+  l.put(3, "25BgItem3.png", l.plusMargin(833, 0.5), 570);
   l.put(4, "25BgItem4.png", 620, 300);
-  l.put(5, "25BgItem5.png", l.plusMargin(833, 1.0), 460);
-  l.put(6, "25BgItem6.png", l.plusMargin(833, 1.5), 620);
+  l.put(5, "25BgItem5.png", l.plusMargin(833, 1.0), 700);
+  l.put(6, "25BgItem6.png", l.plusMargin(833, 1.5), 440);
   l.put(7, "25BgItem7.png", 600, 600);
   l.put(8, "25BgItem8.png", 380, 560);
   l.put(9, "25BgItem10.png", 600, 450);
   l.put(10, "23BgItem7.png", 380, 430).scale(0.5f);
-  l.put(11, "25BgItem7.png", l.right(1024), 130).anchor(1.0f, 0.5f);
+  l.put(11, "25BgItem7.png", l.right(1024), 310).anchor(1.0f, 0.5f);
   l.put(12, "25BgItem9.png", l.left(0), 540).anchor(0.0f, 0.5f);
   l.game(10, 50);
   l.game(9, 55);
 }
 
 // The drag levels share one arrangement of their scenery: fifteen pictures hang on the wall in
-// two rows (the top-left corner left to the home button), thirteen stand on the floor at its sides,
-// and the middle of the floor stays clear for the dustbin and the tray that come in there.
+// three rows, thirteen stand on the floor at its sides, and the middle of the floor stays clear for
+// the dustbin and the tray that come in there. The wall rows leave room for the places the toys
+// end on (level 26's trash points), the room's name at the top middle and the corner buttons.
 constexpr engine::Vec2 kWallSpots[15] = {
-    {450, 590}, {170, 680}, {280, 680}, {390, 680}, {500, 680}, {610, 680}, {820, 680}, {930, 680},
-    {60, 480},  {200, 480}, {420, 480}, {520, 480}, {740, 480}, {860, 480}, {970, 480}};
+    {160, 690}, {260, 690}, {360, 690}, {835, 690}, {206, 580}, {450, 580}, {545, 580}, {640, 580},
+    {735, 580}, {830, 580}, {160, 460}, {260, 460}, {460, 460}, {745, 460}, {840, 460}};
 constexpr engine::Vec2 kFloorSpots[13] = {
     {60, 280},  {170, 280}, {280, 290}, {380, 300}, {750, 290}, {850, 280}, {960, 280},
     {110, 195}, {915, 195}, {60, 110},  {150, 110}, {890, 110}, {975, 110}};
@@ -527,8 +531,9 @@ void level27(Layout& l) {
   l.put(52, "27BgItem22.png", l.left(110), 238);
   l.put(53, "27BgItem22.png", 512, 238);
 
-  const engine::Vec2 trashAt[9] = {{120, 380}, {300, 380}, {520, 380}, {740, 380}, {900, 380},
-                                   {180, 585}, {420, 585}, {640, 585}, {860, 585}};
+  // The trash lies where its tray item ends: on the wall between the scenery's rows.
+  const engine::Vec2 trashAt[9] = {{60, 460},  {360, 460}, {522, 360}, {607, 438}, {935, 460},
+                                   {101, 554}, {311, 575}, {706, 698}, {928, 557}};
   for (int k = 31; k <= 39; ++k) {
     l.put(k, "27BgItemC" + std::to_string(k - 7) + ".png", trashAt[k - 31].x, trashAt[k - 31].y)
         .ring();
@@ -548,14 +553,15 @@ void level27(Layout& l) {
 
 void level28(Layout& l) {
   // A bathroom: a mirror and cabinets on the wall, the basin, bath and baskets on the floor.
-  const engine::Vec2 sceneryAt[13] = {{512, 640}, {150, 600}, {260, 670}, {770, 670}, {940, 660},
+  const engine::Vec2 sceneryAt[13] = {{512, 620}, {150, 600}, {260, 670}, {770, 670}, {940, 600},
                                       {150, 480}, {880, 480}, {80, 290},  {220, 280}, {810, 280},
                                       {950, 290}, {90, 120},  {940, 120}};
   for (int k = 0; k <= 12; ++k)
     l.put(k, "28BgItem" + std::to_string(k) + ".png", sceneryAt[k].x, sceneryAt[k].y);
 
-  const engine::Vec2 trashAt[9] = {{230, 380}, {420, 400}, {610, 400}, {800, 380}, {330, 540},
-                                   {512, 500}, {690, 540}, {300, 560}, {880, 600}};
+  // Two rows on the wall between the cabinets and under the mirror, where the tray items end.
+  const engine::Vec2 trashAt[9] = {{230, 390}, {380, 390}, {530, 390}, {680, 390}, {830, 390},
+                                   {300, 500}, {440, 500}, {580, 500}, {720, 500}};
   for (int k = 31; k <= 39; ++k) {
     l.put(k, "28BgItemC" + std::to_string(k + 20) + ".png", trashAt[k - 31].x, trashAt[k - 31].y)
         .ring();

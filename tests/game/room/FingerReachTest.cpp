@@ -30,6 +30,7 @@
 #include "game/popup/WaterDrops.h"
 #include "game/room/DirtLayouts.h"
 #include "game/room/DirtTools.h"
+#include "tests/game/room/PackShapeTest.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -144,14 +145,7 @@ class Pictures {
 
   Rect boxOf(const std::string& picture, Vec2 at, float scale = 1.0f, Vec2 anchor = {0.5f, 0.5f},
              float rotation = 0.0f) {
-    engine::Sprite* sprite = createSprite(parent_, picture, at);
-    sprite->setScale(scale);
-    sprite->setAnchorPoint(anchor);
-    sprite->setRotation(rotation);
-    EXPECT_GT(sprite->getContentSize().width, 0.0f) << picture << " is not in the pack";
-    const Rect box = sprite->getBoundingBox();
-    sprite->removeFromParent();
-    return box;
+    return roomtest::pictureBox(parent_, picture, at, scale, anchor, rotation);
   }
   Size sizeOf(const std::string& picture, float scale = 1.0f) {
     return boxOf(picture, {0, 0}, scale).size;
@@ -399,16 +393,8 @@ std::vector<std::string> outOfReach(const Row& row, float diffX) {
   return out;
 }
 
-class FingerReach : public gametest::GameTest, public ::testing::WithParamInterface<Shape> {
+class FingerReach : public roomtest::PackShapeTest<Shape> {
  protected:
-  gametest::GameWorldOptions worldOptions() const override {
-    return {.surface = GetParam().surface, .usePack = true};
-  }
-  void SetUp() override {
-    GameTest::SetUp();
-    applyDisplayFitOnce(GetParam().surface);
-  }
-
   // Every row of the table on this shape.
   std::vector<Row> table() {
     Pictures pictures(harness().runEmptyScene());
