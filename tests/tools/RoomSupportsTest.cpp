@@ -57,8 +57,8 @@ TEST(RoomRestsTest, PlacesAreWhereTheGameShowsThePictures) {
        {512 + (222 - 1024.0 / 6 - 90 - 512) * 0.75, 512 + (222 - 1024.0 / 6 + 90 - 512) * 0.75,
         768 - 503 - 110, 768 - 503 + 110, true}},
       // the silhouette of the first tray piece (64 x 64) where the first trash lay
-      {"level 27 silhouette", 27, {88, 152, 768 - 412, 768 - 348, true}},
-      {"level 27 trash before it is picked up", 27, {80, 160, 768 - 420, 768 - 340, false}},
+      {"level 27 silhouette", 27, {28, 92, 768 - 492, 768 - 428, true}},
+      {"level 27 trash before it is picked up", 27, {20, 100, 768 - 500, 768 - 420, false}},
       // the film's television, 150 x 130, ends at x 978
       {"level 14 television at the end", 14, {903, 1053, 768 - 497, 768 - 367, true}},
       // brought in from off the screen for its task

@@ -422,8 +422,11 @@ void roomBackground(cairo_t* cr, int level, bool stained, bool sparkling) {
     }
   }
   if (sparkling) sparkles(cr, rng, kWidth, kHeight, 10);
-  centredText(cr, "Room " + std::to_string(level), 512, 40, 30, hsv(style.wallHue, 0.6, 0.4, 0.85),
-              {1, 1, 1, 0.8}, 2);
+  // Room 1's cobwebs hang where the game's rules put them, either side of the middle; its name
+  // goes in the gap they leave (on a wide screen too, where the right-hand one moves outwards).
+  const double nameX = level == 1 ? 557 : 512;
+  centredText(cr, "Room " + std::to_string(level), nameX, 40, 30,
+              hsv(style.wallHue, 0.6, 0.4, 0.85), {1, 1, 1, 0.8}, 2);
 }
 
 // Level 14's stage curtains: a pelmet along the top and two drapes gathered into the top corners.
