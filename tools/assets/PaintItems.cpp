@@ -41,8 +41,20 @@ enum class Furniture {
   Clock,
   Vase,
   Tv,
-  Sofa
+  Sofa,
+  Mirror
 };
+
+// Pictures whose room gives them a part of their own (level 27's kitchen counters, level 28's
+// bathroom mirror) are drawn as that object, whatever their size and place would suggest.
+const Furniture* namedFurniture(const std::string& name) {
+  static const std::map<std::string, Furniture> named = {
+      {"27BgItem22.png", Furniture::Cabinet},
+      {"28BgItem0.png", Furniture::Mirror},
+  };
+  auto it = named.find(name);
+  return it == named.end() ? nullptr : &it->second;
+}
 
 // Where the game shows a room picture: hung on the wall, or standing on the floor. The pack reads
 // the game's own room layouts, so that a picture hung high is drawn as something that hangs
@@ -244,6 +256,25 @@ void furniture(cairo_t* cr, Random& rng, Furniture kind, double w, double h) {
       cairo_rectangle(cr, x0 + iw * 0.88, y0 + ih * 0.8, iw * 0.06, ih * 0.2);
       outlineFill(cr, wood);
       break;
+    case Furniture::Mirror:
+      roundedRect(cr, x0, y0, iw, ih, 16);
+      outlineFill(cr, wood.shade(0.15));
+      fillVerticalGradient(cr, x0 + iw * 0.08, y0 + ih * 0.1, iw * 0.84, ih * 0.8,
+                           {0.86, 0.94, 0.98, 1}, {0.62, 0.78, 0.88, 1});
+      cairo_rectangle(cr, x0 + iw * 0.08, y0 + ih * 0.1, iw * 0.84, ih * 0.8);
+      setColor(cr, wood.shade(-0.55));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      // two bright strokes across the glass, as a mirror catches the light
+      setColor(cr, {1, 1, 1, 0.75});
+      cairo_set_line_width(cr, 7);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (const double along : {0.0, 0.12}) {
+        cairo_move_to(cr, x0 + iw * (0.22 + along), y0 + ih * (0.62 + along * 0.7));
+        cairo_line_to(cr, x0 + iw * (0.42 + along * 0.7), y0 + ih * (0.26 + along * 1.3));
+      }
+      cairo_stroke(cr);
+      break;
   }
 }
 
@@ -346,7 +377,8 @@ void roomItem(cairo_t* cr, const Asset& asset) {
   }
   const std::string object = objectKey(asset.name);
   Random shape(object);
-  furniture(cr, shape, pickFurniture(shape, w, h, mountOf(object, h)), w, h);
+  const Furniture* named = namedFurniture(object);
+  furniture(cr, shape, named ? *named : pickFurniture(shape, w, h, mountOf(object, h)), w, h);
   Random marks(asset.name);
   if (asset.family == Family::DirtyRoomItem) {
     grime(cr, marks, w, h, 5);
