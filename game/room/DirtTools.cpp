@@ -73,6 +73,12 @@ engine::Vec2 toolTipPoint(int tool, engine::Vec2 position, engine::Size pictureS
   }
 }
 
+engine::Vec2 toolTipInPicture(int tool, engine::Size pictureSize) {
+  const engine::Vec2 anchor = toolLook(tool).anchor;
+  return toolTipPoint(tool, {anchor.x * pictureSize.width, anchor.y * pictureSize.height},
+                      pictureSize);
+}
+
 bool tipHitsPiece(int tool, const engine::Node& tip, const engine::Node& piece) {
   if (tool == kWebBrush) return piece.getBoundingBox().containsPoint(tip.getPosition());
   return piece.getBoundingBox().intersectsRect(tip.getBoundingBox());

@@ -55,6 +55,11 @@ engine::Vec2 toolHome(int tool);
 // point, which is where the finger holds it) with a picture of `pictureSize`, in the same space.
 engine::Vec2 toolTipPoint(int tool, engine::Vec2 position, engine::Size pictureSize);
 
+// The same working end in the picture's own space (from its lower-left corner, y up), which is
+// where the dust of the web brush and the broom and the spray's mist come out of the tool: from
+// its drawn head, whatever size the pack draws the tool at.
+engine::Vec2 toolTipInPicture(int tool, engine::Size pictureSize);
+
 // Whether the hit marker `tip` touches `piece` (both children of the same layer): the web brush
 // works with its point, so the piece's box must contain the marker's position; the other tools
 // work with their whole face, so the two boxes only have to meet.

@@ -41,10 +41,10 @@ bool levelCleaned() {
   return engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false);
 }
 
-// A particle system on a tool, behind its picture, silent until the tool cleans.
-engine::ParticleSystem* addToolParticles(engine::Sprite* tool, const char* file, engine::Vec2 at) {
+// A particle system on a tool's head, behind its picture, silent until the tool cleans.
+engine::ParticleSystem* addToolParticles(engine::Sprite* tool, int kind, const char* file) {
   engine::ParticleSystem* particles = engine::ParticleSystem::create(file);
-  particles->setPosition(at);
+  particles->setPosition(toolTipInPicture(kind, tool->getContentSize()));
   particles->setPositionType(engine::ParticleSystem::PositionType::Grouped);
   particles->stopSystem();
   tool->addChild(particles, -1);
@@ -185,10 +185,10 @@ void DirtView::addTools() {
       toolOverlays[slot] = dirty;
     }
   }
-  netParticle = addToolParticles(tools[kWebBrush], "NetDust.plist", {88, 336});
-  sprayParticle = addToolParticles(tools[kSpray], "Spray.plist", {19, 179});
+  netParticle = addToolParticles(tools[kWebBrush], kWebBrush, "NetDust.plist");
+  sprayParticle = addToolParticles(tools[kSpray], kSpray, "Spray.plist");
   sprayParticle->setRotation(180.0f);
-  broomParticle = addToolParticles(tools[kBroom], "BroomDust.plist", {54, 55});
+  broomParticle = addToolParticles(tools[kBroom], kBroom, "BroomDust.plist");
 
   // The mop is in the panel but not yet usable: it waits for its bucket.
   tools[kMop]->setOpacity(254);

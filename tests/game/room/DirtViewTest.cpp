@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
@@ -526,6 +527,34 @@ TEST_F(DirtLayerTest, ACleanedLevelHidesItsDirtAndStartsNeitherStage) {
 }
 
 // --- tools stage ------------------------------------------------------------------------------
+
+// The dust and the mist come out of the drawn head of their tool (opaque pixels of its picture,
+// at the point the tool cleans with), not from a fixed spot that a picture of another size misses.
+TEST_F(DirtLayerTest, ToolDustAndMistComeOutOfTheToolsHead) {
+  DirtView* dirt = open(1);
+  const struct {
+    int tool;
+    const engine::ParticleSystem* particles;
+  } cases[] = {
+      {kWebBrush, dirt->netParticle}, {kSpray, dirt->sprayParticle}, {kBroom, dirt->broomParticle}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("tool " + std::to_string(c.tool));
+    const Sprite* tool = dirt->tools[static_cast<std::size_t>(c.tool)];
+    ASSERT_NE(c.particles, nullptr);
+    EXPECT_EQ(c.particles->getParent(), tool);
+    const Vec2 at = c.particles->getPosition();
+    const engine::Size size = tool->getContentSize();
+    const Vec2 anchorPoint{tool->getAnchorPoint().x * size.width,
+                           tool->getAnchorPoint().y * size.height};
+    EXPECT_EQ(at, dirttools::toolTipPoint(c.tool, anchorPoint, size));
+    ASSERT_TRUE(at.x >= 0 && at.y >= 0 && at.x < size.width && at.y < size.height)
+        << "(" << at.x << ", " << at.y << ") outside the " << size.width << "x" << size.height
+        << " picture";
+    const auto pixel =
+        tool->getTexture()->pixel(static_cast<int>(at.x), static_cast<int>(size.height - at.y));
+    EXPECT_GE(int{pixel.a}, 128) << "no head drawn at (" << at.x << ", " << at.y << ")";
+  }
+}
 
 TEST_F(DirtLayerTest, TheMopCannotBeTakenUntilItHasDippedIntoItsBucket) {
   DirtView* dirt = open(1);
