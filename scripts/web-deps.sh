@@ -34,14 +34,46 @@ fi
 export APT_CONFIG="$apt_conf"
 [ -n "$(ls "$prefix/apt/lists" | grep -i sources || true)" ] || apt-get update -qq
 
-# unpack PACKAGE: the Debian source tree of PACKAGE, patched, in src/; prints its folder.
+# unpack PACKAGE: the Debian source tree of PACKAGE, patched, in src/; prints its folder. When
+# the mirror lacks the Debian patch file of a package, its original source is used as it is.
 unpack() {
   local package="$1"
   (cd "$prefix/src" &&
-    { ls -d "$package"-*/ >/dev/null 2>&1 ||
-      { apt-get source -qq --download-only "$package" >/dev/null 2>&1 &&
-        dpkg-source --no-check -x "$package"_*.dsc >/dev/null; }; })
+    { ls -d "$package"-*/ >/dev/null 2>&1 || {
+      apt-get source -qq --download-only "$package" >/dev/null 2>&1 || true
+      dpkg-source --no-check -x "$package"_*.dsc >/dev/null 2>&1 || {
+        echo "web-deps: $package unpacked without its Debian patches" >&2
+        tar xf "$package"_*.orig.tar.*
+      }
+    }; })
   ls -d "$prefix/src/$package"-*/ | head -1 | sed 's:/$::'
+}
+
+# cmake_library NAME CMAKE-ARGS...: a CMake-built library, installed into the prefix.
+cmake_library() {
+  local name="$1" src
+  shift
+  src="$(unpack "$name")"
+  # Some keep their CMake project in a folder of the library's name.
+  [ -f "$src/CMakeLists.txt" ] || src="$src/$name"
+  emcmake cmake -S "$src" -B "$src/web" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$src/web.log" 2>&1
+  cmake --build "$src/web" -j "$jobs" >>"$src/web.log" 2>&1
+  cmake --install "$src/web" >>"$src/web.log" 2>&1
+}
+
+# configure_library NAME [SUBFOLDER] -- CONFIGURE-ARGS...: an autotools-built library.
+configure_library() {
+  local name="$1" sub="" src
+  shift
+  if [ "$1" != "--" ]; then sub="$1"; shift; fi
+  shift
+  src="$(unpack "$name")"
+  (cd "$src" && EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CFLAGS="-O2" \
+    emconfigure ./configure --host="${CONFIGURE_HOST:-wasm32-unknown-emscripten}" --prefix="$prefix" \
+    --disable-shared --enable-static "$@" >"$src/web.log" 2>&1 &&
+    emmake make -j "$jobs" -C "./$sub" install >>"$src/web.log" 2>&1)
 }
 
 built() { [ -f "$prefix/lib/.built-$1" ]; }
@@ -68,5 +100,107 @@ if ! built zlib; then
   (cd "$src/web" && CFLAGS="-O2" emconfigure ../configure --static --prefix="$prefix" >/dev/null &&
     emmake make -s -j "$jobs" libz.a >/dev/null && cp libz.a "$prefix/lib/" &&
     cp ../zlib.h zconf.h "$prefix/include/")
+  mkdir -p "$prefix/lib/pkgconfig"
+  sed -e "s|@prefix@|$prefix|; s|@exec_prefix@|\${prefix}|; s|@libdir@|\${exec_prefix}/lib|" \
+    -e "s|@sharedlibdir@|\${libdir}|; s|@includedir@|\${prefix}/include|" \
+    -e "s|@VERSION@|$(basename "$src" | sed 's/zlib-//; s/\.dfsg//')|" \
+    "$src/zlib.pc.in" > "$prefix/lib/pkgconfig/zlib.pc"
   done_with zlib
+fi
+
+# libpng: the pictures of the pack and the PNG writer.
+if ! built libpng; then
+  cmake_library libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+  done_with libpng
+fi
+
+# FreeType: the labels' glyphs.
+if ! built freetype; then
+  cmake_library freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include"
+  done_with freetype
+fi
+
+# libjpeg-turbo (TurboJPEG): the .jpg pictures. Without SIMD (none for WebAssembly); the type
+# sizes are given, since CMake's probe of them reads the wrong thing from a WebAssembly object.
+if ! built libjpeg-turbo; then
+  cmake_library libjpeg-turbo -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=ON \
+    -DWITH_JAVA=OFF -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE
+  done_with libjpeg-turbo
+fi
+
+# libplist: the particle descriptions. Its build needs autoreconf, so its few C files are
+# compiled directly.
+if ! built libplist; then
+  src="$(unpack libplist)"
+  rm -rf "$src/web" && mkdir -p "$src/web"
+  for file in "$src"/src/*.c "$src"/libcnary/*.c; do
+    emcc -O2 -c "$file" -I"$src/include" -I"$src/src" -I"$src/libcnary/include" -DHAVE_MEMMEM \
+      -o "$src/web/$(basename "$file" .c).o"
+  done
+  rm -f "$prefix/lib/libplist-2.0.a"
+  emar rcs "$prefix/lib/libplist-2.0.a" "$src"/web/*.o
+  cp -r "$src/include/plist" "$prefix/include/"
+  sed -e "s|@prefix@|$prefix|; s|@exec_prefix@|$prefix|; s|@libdir@|$prefix/lib|" \
+    -e "s|@includedir@|$prefix/include|; s|@PACKAGE_NAME@|libplist|" \
+    -e "s|@PACKAGE_VERSION@|$(basename "$src" | sed 's/libplist-//')|" \
+    "$src/src/libplist-2.0.pc.in" > "$prefix/lib/pkgconfig/libplist-2.0.pc"
+  done_with libplist
+fi
+
+# pixman: cairo's compositing, without the SIMD paths WebAssembly has no code for.
+if ! built pixman; then
+  configure_library pixman pixman -- --disable-openmp --disable-mmx --disable-sse2 \
+    --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-iwmmxt \
+    --disable-mips-dspr2 --disable-gtk --disable-libpng --disable-timers --disable-gnuplot
+  cp "$(unpack pixman)/pixman-1.pc" "$prefix/lib/pkgconfig/"
+  done_with pixman
+fi
+
+# expat: fontconfig's configuration reader. Its CMake configuration writes the feature macros
+# without the value the code tests for.
+if ! built expat; then
+  src="$(unpack expat)/expat"
+  emcmake cmake -S "$src" -B "$src/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
+    -DEXPAT_BUILD_DOCS=OFF -DEXPAT_SHARED_LIBS=OFF >"$src/web.log" 2>&1
+  sed -i 's/^#define XML_DTD$/#define XML_DTD 1/; s/^#define XML_NS$/#define XML_NS 1/' \
+    "$src/web/expat_config.h"
+  cmake --build "$src/web" -j "$jobs" >>"$src/web.log" 2>&1
+  cmake --install "$src/web" >>"$src/web.log" 2>&1
+  done_with expat
+fi
+
+# fontconfig: the fallback font's lookup (a page has no fonts of its own to find, so the pack's
+# font is the one used). Its configure script is older than emscripten's name, so it is given a
+# 32-bit host of another name.
+if ! built fontconfig; then
+  CONFIGURE_HOST=i686-pc-linux-gnu configure_library fontconfig src -- --disable-docs \
+    --disable-nls --disable-cache-build --with-default-fonts=/fonts \
+    --with-cache-dir=/tmp/fontconfig --with-baseconfigdir=/etc/fonts
+  src="$(unpack fontconfig)"
+  (cd "$src" && emmake make -C fontconfig install >>"$src/web.log" 2>&1 &&
+    emmake make install-pkgconfigDATA >>"$src/web.log" 2>&1)
+  done_with fontconfig
+fi
+
+# cairo: the canvas. One thread (no mutexes), image surfaces with FreeType and PNG only; its spline
+# callbacks are given the signature they are called with (scripts/web/cairo-spline-callbacks.py).
+if ! built cairo; then
+  src="$(unpack cairo)"
+  python3 "$root/scripts/web/cairo-spline-callbacks.py" "$src/src"
+  # Debian's patches leave the autotools inputs newer than their outputs; nothing is regenerated.
+  (cd "$src" && EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" CFLAGS="-O2 -DCAIRO_NO_MUTEX=1" \
+    ax_cv_c_float_words_bigendian=no emconfigure ./configure --host=i686-pc-linux-gnu \
+    --prefix="$prefix" --disable-shared --enable-static --disable-xlib --disable-xcb \
+    --disable-xlib-xrender --disable-gl --disable-glesv2 --disable-glesv3 --disable-egl \
+    --disable-glx --disable-wgl --disable-quartz --disable-win32 --disable-script --disable-ps \
+    --disable-pdf --disable-svg --disable-interpreter --disable-trace --disable-gobject \
+    --disable-full-testing --disable-valgrind --disable-symbol-lookup --enable-ft --enable-fc \
+    --enable-png --disable-pthread >"$src/web.log" 2>&1 &&
+    emmake make -j "$jobs" -C src install ACLOCAL=: AUTOCONF=: AUTOMAKE=: AUTOHEADER=: \
+      CFLAGS="-O2 -DCAIRO_NO_MUTEX=1" >>"$src/web.log" 2>&1)
+  done_with cairo
 fi

@@ -1,0 +1,137 @@
+'use strict';
+// The game's page in headless chromium: its frames draw, a touch plays, a bad address option is
+// shown with the desktop's message while the game starts, the built-in player finishes a level
+// with the desktop's own progress line, and the progress it recorded is there after a reload.
+//
+// usage: node game_test.js SITE_FOLDER DESKTOP_PROGRAM PACK_FOLDER
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { launch, serve } = require('./devtools');
+
+const [site, desktopProgram, pack] = process.argv.slice(2);
+const kSeconds = 60;
+
+// Share of the canvas's pixels that are not black, and how many colours a sample of it shows.
+const kCanvasLook = `(() => {
+  const canvas = document.getElementById('canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let lit = 0;
+  const colours = new Set();
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i] + data[i + 1] + data[i + 2] > 30) ++lit;
+    if (i % 400 === 0) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+  }
+  return { width: canvas.width, height: canvas.height, lit: lit / (data.length / 4), colours: colours.size };
+})()`;
+
+async function frames(page) {
+  return (await page.evaluate('Module.tidyburgFrames || 0'));
+}
+
+async function waitForFrames(page, count) {
+  const deadline = Date.now() + kSeconds * 1000;
+  while ((await frames(page)) < count) {
+    if (Date.now() > deadline) throw new Error(`fewer than ${count} frames in ${kSeconds} s`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+function errorsOf(page) {
+  return page.console.filter((entry) => entry.type === 'error' || entry.type === 'exception');
+}
+
+// What the desktop's headless player says for the same levels and seed.
+function desktopProgress(levels, seed, size) {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tidyburg-web-desktop-'));
+  try {
+    const out = execFileSync(desktopProgram, ['--headless', '--autoplay', levels, '--seed', seed,
+                                              '--size', size, '--data-dir', data, '--assets', pack],
+                               { stdio: ['ignore', 'pipe', 'ignore'] });
+    return out.toString().split('\n').filter((line) => /^level \d+ clean:/.test(line));
+  } finally {
+    fs.rmSync(data, { recursive: true, force: true });
+  }
+}
+
+const cases = {
+  async 'the title draws and a tap on its play button opens the city map'(browser, url) {
+    const page = await browser.newPage(1024, 768);
+    await page.open(`${url}/index.html?seed=5`);
+    await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
+    await waitForFrames(page, 30);
+    const look = await page.evaluate(kCanvasLook);
+    assert.equal(look.width, 1024);
+    assert.equal(look.height, 768);
+    assert.ok(look.lit > 0.9, `the title covers the canvas, lit ${look.lit}`);
+    assert.ok(look.colours > 20, `the title is a picture, ${look.colours} colours`);
+    // Let the title's entrance settle, then touch its play button (left, a little above the middle).
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const from = page.console.length;
+    const point = { x: 180, y: 375, id: 0 };
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    // A second finger while the first is down is no touch of the game's.
+    await page.send('Input.dispatchTouchEvent',
+                    { type: 'touchStart', touchPoints: [point, { x: 900, y: 700, id: 1 }] });
+    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForConsole(/^web: scene LevelScreenScroll/, kSeconds, from);
+    assert.deepEqual(errorsOf(page), []);
+  },
+
+  async 'a bad address option is shown with the desktop message and the game starts'(browser, url) {
+    const page = await browser.newPage(800, 600);
+    await page.open(`${url}/index.html?level=x&seed=abc&popup=9999`);
+    await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
+    const shown = await page.evaluate(`document.getElementById('messages').innerText`);
+    for (const message of ['--level: expected a whole number, got "x"',
+                           '--seed: expected a whole number from 0 to 4294967295, got "abc"',
+                           '--popup']) {
+      assert.ok(shown.includes(message), `the page shows ${message}:\n${shown}`);
+      assert.ok(page.console.some((entry) => entry.text.includes(message)), `the console says ${message}`);
+    }
+    await waitForFrames(page, 10);
+  },
+
+  async 'the player finishes level 1 as on the desktop and a reload keeps it clean'(browser, url) {
+    for (const [width, height] of [[1024, 768], [2340, 1080]]) {
+      const page = await browser.newPage(width, height);
+      await page.open(`${url}/index.html?autoplay=1&seed=3`);
+      const summary = await page.waitForConsole(/^autoplay: /, 240);
+      assert.match(summary, /^autoplay: 1 of 1 levels clean/);
+      const lines = page.console.map((entry) => entry.text).filter((text) => /^level \d+ clean:/.test(text));
+      assert.deepEqual(lines, desktopProgress('1', '3', `${width}x${height}`), `${width}x${height}`);
+      const from = page.console.length;
+      await page.reload();
+      await page.waitForConsole(/^web: settings store kept in the page, \d+ settings, levels clean: 1$/,
+                                kSeconds, from);
+      assert.deepEqual(errorsOf(page), []);
+      await page.evaluate('localStorage.clear()');
+    }
+  },
+};
+
+async function main() {
+  const server = await serve(site);
+  const browser = await launch();
+  let failed = 0;
+  try {
+    for (const [name, run] of Object.entries(cases)) {
+      try {
+        await run(browser, server.url);
+        console.log(`ok: ${name}`);
+      } catch (error) {
+        ++failed;
+        console.log(`FAILED: ${name}\n${error.stack || error}`);
+      }
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  console.log(`${Object.keys(cases).length - failed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main();
