@@ -1,7 +1,8 @@
 'use strict';
 // The game's page in headless chromium: its frames draw, a touch plays, a bad address option is
 // shown with the desktop's message while the game starts, the built-in player finishes a level
-// with the desktop's own progress line, and the progress it recorded is there after a reload.
+// with the desktop's own progress line and the progress it recorded is there after a reload, and
+// it plays the whole game on a tablet's and a phone's screen as the desktop program does.
 //
 // usage: node game_test.js SITE_FOLDER DESKTOP_PROGRAM PACK_FOLDER
 const assert = require('node:assert/strict');
@@ -78,6 +79,7 @@ const cases = {
     await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await page.waitForConsole(/^web: scene LevelScreenScroll/, kSeconds, from);
     assert.deepEqual(errorsOf(page), []);
+    await page.send('Page.close');
   },
 
   async 'a bad address option is shown with the desktop message and the game starts'(browser, url) {
@@ -92,6 +94,7 @@ const cases = {
       assert.ok(page.console.some((entry) => entry.text.includes(message)), `the console says ${message}`);
     }
     await waitForFrames(page, 10);
+    await page.send('Page.close');
   },
 
   async 'the player finishes level 1 as on the desktop and a reload keeps it clean'(browser, url) {
@@ -108,6 +111,21 @@ const cases = {
                                 kSeconds, from);
       assert.deepEqual(errorsOf(page), []);
       await page.evaluate('localStorage.clear()');
+      await page.send('Page.close');
+    }
+  },
+
+  async 'the player cleans all 28 levels with the desktop lines on a tablet and a phone'(browser, url) {
+    for (const [width, height] of [[1024, 768], [2340, 1080]]) {
+      const page = await browser.newPage(width, height);
+      await page.open(`${url}/index.html?autoplay=1-28&seed=11`);
+      const summary = await page.waitForConsole(/^autoplay: /, 600);
+      assert.match(summary, /^autoplay: 28 of 28 levels clean/, `${width}x${height}`);
+      const lines = page.console.map((entry) => entry.text).filter((text) => /^level \d+ clean:/.test(text));
+      assert.deepEqual(lines, desktopProgress('1-28', '11', `${width}x${height}`), `${width}x${height}`);
+      assert.deepEqual(errorsOf(page), []);
+      await page.evaluate('localStorage.clear()');
+      await page.send('Page.close');
     }
   },
 };
