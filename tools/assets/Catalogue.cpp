@@ -332,8 +332,8 @@ const std::vector<Row>& rows() {
       {"SpongeTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 120}},
       {"SpongeToolPurple.png", {}, {}, F::ToolsAll, K::Tool, {130, 140}},
       {"AirPlaneShower.png", {}, {}, F::ToolsAll, K::Tool, {360, 1300}},
-      {"80PTool1.png", {}, {}, F::ToolsAll, K::Tool, {150, 1300}},
-      {"BusWelding3.png", {}, {}, F::ToolsAll, K::Spark, {300, 120}},
+      {"80PTool1.png", {}, {}, F::ToolsAll, K::Tool, {80, 1300}},
+      {"BusWelding3.png", {}, {}, F::ToolsAll, K::Spark, {380, 500}},
       {"51PTool1.png", {}, {}, F::ToolsAll, K::Tool, {160, 160}},
       {"51PuseTool1.png", {}, {}, F::ToolsAll, K::Tool, {220, 190}},
       {"71PTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 130}},
@@ -350,7 +350,7 @@ const std::vector<Row>& rows() {
 
       // --- popup frames and puzzles
       // ----------------------------------------------------------------
-      {"BlackBg.png", {}, {}, F::PopupItems, K::Backdrop, {512, 384}},
+      {"BlackBg.png", {}, {}, F::PopupItems, K::Backdrop, {768, 384}},
       {"PopUpPopup.png", {}, {}, F::PopupItems, K::PopupFrame, {640, 500}},
       {"PopUpPopup2.png", {}, {}, F::PopupItems, K::PopupFrame, {700, 520}},
       {"PopUpPopup3.png", {}, {}, F::PopupItems, K::PopupFrame, {660, 500}},
