@@ -331,10 +331,10 @@ const std::vector<Row>& rows() {
       {"SpongeTool.png", {}, {}, F::ToolsAll, K::Tool, {130, 120}},
       {"SpongeTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 120}},
       {"SpongeToolPurple.png", {}, {}, F::ToolsAll, K::Tool, {130, 140}},
-      {"AirPlaneShower.png", {}, {}, F::ToolsAll, K::Tool, {360, 1300}},
+      {"AirPlaneShower.png", {}, {}, F::ToolsAll, K::Tool, {160, 1300}},
       {"80PTool1.png", {}, {}, F::ToolsAll, K::Tool, {80, 1300}},
       {"BusWelding3.png", {}, {}, F::ToolsAll, K::Spark, {380, 500}},
-      {"51PTool1.png", {}, {}, F::ToolsAll, K::Tool, {160, 160}},
+      {"51PTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 130}},
       {"51PuseTool1.png", {}, {}, F::ToolsAll, K::Tool, {220, 190}},
       {"71PTool1.png", {}, {}, F::ToolsAll, K::Tool, {130, 130}},
       {"71PuseTool1.png", {}, {}, F::ToolsAll, K::Tool, {150, 160}},
@@ -344,9 +344,9 @@ const std::vector<Row>& rows() {
       {"79PTool1.png", {}, {}, F::ToolsAll, K::Tool, {134, 130}},
       {"91Ptool1.png", {}, {}, F::ToolsAll, K::Tool, {110, 200}},
       {"91Ptool2.png", {}, {}, F::ToolsAll, K::Tool, {120, 200}},
-      {"91Ptool3.png", {}, {}, F::ToolsAll, K::Tool, {260, 110}},
+      {"91Ptool3.png", {}, {}, F::ToolsAll, K::Tool, {250, 100}},
       {"91Ptool4.png", {}, {}, F::ToolsAll, K::Tool, {120, 220}},
-      {"92Ptool3.png", {}, {}, F::ToolsAll, K::Tool, {130, 205}},
+      {"92Ptool3.png", {}, {}, F::ToolsAll, K::Tool, {126, 205}},
 
       // --- popup frames and puzzles
       // ----------------------------------------------------------------

@@ -207,14 +207,15 @@ void torch(cairo_t* cr, double w, double h, Spot mouth) {
   cairo_stroke(cr);
 }
 
-void shower(cairo_t* cr, double h) {
-  // hose down from the handle, the head top left where the water leaves (45, 90)
+void shower(cairo_t* cr, double w, double h) {
+  // hose down from the handle, the head top left where the water leaves (45, 90); the picture
+  // is narrow so that the shower waiting at its place stays on a 4:3 screen
   cairo_set_line_width(cr, 18);
   setColor(cr, {0.7, 0.72, 0.75, 1});
-  cairo_move_to(cr, 170, 250);
-  cairo_curve_to(cr, 260, 500, 120, 900, 220, h);
+  cairo_move_to(cr, w * 0.75, 250);
+  cairo_curve_to(cr, w * 0.95, 500, w * 0.4, 900, w * 0.7, h);
   cairo_stroke(cr);
-  stick(cr, 80, 110, 170, 250, 26, {0.85, 0.86, 0.9, 1});
+  stick(cr, 80, 110, w * 0.75, 250, 26, {0.85, 0.86, 0.9, 1});
   cairo_arc(cr, 62, 92, 48, 0, 2 * kPi);
   outlined(cr, {0.85, 0.86, 0.9, 1});
   cairo_arc(cr, 62, 92, 34, 0, 2 * kPi);
@@ -369,7 +370,7 @@ void tool(cairo_t* cr, const Asset& asset) {
   } else if (n == "SpongeTool1.png") {
     foam(cr, n, w, h);
   } else if (n == "AirPlaneShower.png") {
-    shower(cr, h);
+    shower(cr, w, h);
   } else if (n == "80PTool1.png") {
     // held at (0.12, 0.82); the flame hangs at (18, 1070) from the bottom left
     torch(cr, w, h, {18, h - 1070});
@@ -421,7 +422,8 @@ void tool(cairo_t* cr, const Asset& asset) {
     roundedRect(cr, 8, 0, 104, 58, 18);  // the roller's top edge is where it paints
     outlined(cr, {0.3, 0.75, 0.95, 1});
   } else if (n == "91Ptool3.png") {  // towel, held at its right end
-    roundedRect(cr, 6, 20, w - 12, h - 40, 16);
+    // its far end is the part that wipes, so the cloth reaches to the picture's left edge
+    roundedRect(cr, 2, 16, w - 8, h - 32, 14);
     outlined(cr, {0.95, 0.5, 0.55, 1});
     setColor(cr, {1, 1, 1, 0.8});
     for (double x = 20; x < w - 20; x += 28) cairo_rectangle(cr, x, 26, 8, h - 52);

@@ -566,6 +566,18 @@ TEST_P(FingerReach, HeldToolsCleanWithTheirHeadNearTheFingerAndOnScreen) {
   }
 }
 
+// A tool waits in the popup whole, not cut by the side of the screen (a hose may run off the
+// bottom, so only the sides are checked).
+TEST_P(FingerReach, ToolIconsStandWithinTheSidesOfTheScreen) {
+  for (const Row& row : table()) {
+    if (row.what.find("tool icons") == std::string::npos) continue;
+    for (const Target& icon : row.targets) {
+      EXPECT_GE(icon.box.getMinX(), -iDiffX) << row.what << ": " << icon.name;
+      EXPECT_LE(icon.box.getMaxX(), 1024 + iDiffX) << row.what << ": " << icon.name;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothShapes, FingerReach, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& shape) {
                            return std::string(shape.param.name);
