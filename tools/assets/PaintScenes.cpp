@@ -450,6 +450,14 @@ void lowerWingPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+void upperWingPath(cairo_t* cr) {
+  cairo_move_to(cr, 600, sy(505));
+  cairo_line_to(cr, 690, sy(505));
+  cairo_line_to(cr, 650, sy(600));
+  cairo_line_to(cr, 615, sy(600));
+  cairo_close_path(cr);
+}
+
 // The aeroplane of code 84, nose to the left, spread over the area of its check points.
 void planeLayer(cairo_t* cr, const std::string& name) {
   if (name == "5BgItem1.png") {  // fuselage and tail, over most of the washed area
@@ -469,11 +477,7 @@ void planeLayer(cairo_t* cr, const std::string& name) {
     cairo_close_path(cr);
     outlined(cr, {0.35, 0.6, 0.9, 1}, 2);
   } else {  // 5BgItem2.png: both wings, the engine and the stripe
-    cairo_move_to(cr, 600, sy(505));
-    cairo_line_to(cr, 690, sy(505));
-    cairo_line_to(cr, 650, sy(600));
-    cairo_line_to(cr, 615, sy(600));
-    cairo_close_path(cr);
+    upperWingPath(cr);
     outlined(cr, {0.75, 0.2, 0.2, 1});
     cairo_rectangle(cr, 300, sy(392), 640, 20);
     setColor(cr, {0.85, 0.25, 0.25, 1});
@@ -488,12 +492,13 @@ void planeLayer(cairo_t* cr, const std::string& name) {
 void planeDirt(cairo_t* cr, const std::string& name) {
   Random rng(name);
   const int n = leadingNumber(name.substr(7));  // 5BgItem<n>.png
-  if (n == 10) {                                // soap foam over the whole plane (first tool)
-    // Beneath the dirt from the start, it must not show beside the plane: only on it.
-    cairo_save(cr);
-    fuselagePath(cr);
-    lowerWingPath(cr);
-    cairo_clip(cr);
+  // Dirt lies on the plane, never in the sky or on the runway beside it.
+  cairo_save(cr);
+  fuselagePath(cr);
+  lowerWingPath(cr);
+  upperWingPath(cr);
+  cairo_clip(cr);
+  if (n == 10) {  // soap foam over the whole plane (first tool)
     for (int i = 0; i < 110; ++i) {
       const double x = rng.range(237, 865), y = sy(rng.range(168, 616));
       const double r = rng.range(10, 26);
@@ -504,7 +509,6 @@ void planeDirt(cairo_t* cr, const std::string& name) {
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
     }
-    cairo_restore(cr);
   } else if (n == 11) {  // grime streaks (fourth tool)
     dirtField(cr, rng, 369, 179, 879, 593, {0.3, 0.28, 0.25, 0.7}, 40, 34);
   } else if (n == 12) {  // mud splashes low on the plane
@@ -513,6 +517,7 @@ void planeDirt(cairo_t* cr, const std::string& name) {
     const double x0 = 184 + (n - 5) * 87.0;
     dirtField(cr, rng, x0, 234, x0 + 87, 594, {0.72, 0.33, 0.1, 0.9}, 9, 26);
   }
+  cairo_restore(cr);
 }
 
 void sceneDirt(cairo_t* cr, const std::string& name) {
