@@ -356,7 +356,7 @@ const std::vector<Row>& rows() {
       {"PopUpPopup3.png", {}, {}, F::PopupItems, K::PopupFrame, {660, 500}},
       {"PopUpPopup4.png", {}, {}, F::PopupItems, K::PopupFrame, {700, 520}},
       {"PopUpPopup5.png", {}, {}, F::PopupItems, K::PopupFrame, {620, 590}},
-      {"PopUpPanel.png", {}, {}, F::PopupItems, K::PopupPanel, {700, 150}},
+      {"PopUpPanel.png", {}, {}, F::PopupItems, K::PopupPanel, {740, 150}},
       {"PopUpPanel%d.png", {2, 4}, {}, F::PopupItems, K::PopupPanel, {720, 150}},
       {"PopUpPanel3.png", {}, {}, F::PopupItems, K::PopupPanel, {700, 150}},
       // code 1 (targets fixed by the game), code 2 (placed pictures fixed by the game)
