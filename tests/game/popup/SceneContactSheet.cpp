@@ -244,10 +244,10 @@ std::vector<Row> aeroplane(Size surface) {
   s.h().advance(1.1 + 2.6);  // the hand-back, then the overlay's praise
   const Tile clean = s.shot("finished: clean, the overlay");
   plane.tiles.push_back(clean);
-  // The plane visibly got clean: over the plane's middle, most of the frame looks different
-  // from the dirty one.
+  // The plane visibly got clean: over the fuselage (the dirt lies on the plane alone), most of
+  // the frame looks different from the dirty one.
   int changed = 0, sampled = 0;
-  for (float y = 200; y <= 500; y += 20) {
+  for (float y = 280; y <= 480; y += 20) {
     for (float x = 250; x <= 850; x += 20) {
       ++sampled;
       changed += colourDistance(s.at(dirty, p, {x, y}), s.at(clean, p, {x, y})) > 30 ? 1 : 0;
