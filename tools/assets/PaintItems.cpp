@@ -60,14 +60,20 @@ const Furniture* namedFurniture(const std::string& name) {
 
 // Where the game shows a room picture: hung on the wall, or standing on the floor. The pack reads
 // the game's own room layouts, so that a picture hung high is drawn as something that hangs
-// (a frame, a clock, a screen) and one at the floor as something that stands.
-enum class Mount { Anywhere, Wall, Floor };
+// (a frame, a clock, a screen) and one at the floor as something that stands. A picture shown in
+// several places, some high and some low, is drawn as something at home on a shelf and on the
+// floor alike (a plant, a vase, a box), never a chair on a high shelf.
+enum class Mount { Anywhere, Wall, Floor, WallAndFloor };
+
+// The drag levels' scenery pictures (90 x 80 at most), and how large their pieces are drawn.
+constexpr double kRowSceneryArea = 90 * 80, kRowSceneryScale = 0.82;
 
 // Design y above which a picture's centre is on the wall (the floor ends at 228).
 constexpr double kWallLine = 400;
 
 Mount mountOf(const std::string& name, double height) {
   const RoomLayout layout = roomLayout(leadingNumber(name), 0.0f, 1024.0f);
+  bool onWall = false, onFloor = false;
   for (const ItemPlacement& p : layout.placements) {
     if (p.picture != name) continue;
     engine::Vec2 at = p.at;
@@ -75,13 +81,18 @@ Mount mountOf(const std::string& name, double height) {
     for (std::size_t i = 0; i < layout.taskItems.size(); ++i)
       if (layout.taskItems[i] == p.item && p.rotation != 0.0f) at = layout.taskTargets[i];
     const double centreY = at.y + (0.5 - p.anchor.y) * height * p.scale;
-    if (centreY < 0 || centreY > 768) return Mount::Anywhere;  // kept off screen
-    return centreY >= kWallLine ? Mount::Wall : Mount::Floor;
+    if (centreY < 0 || centreY > 768) continue;  // kept off screen
+    (centreY >= kWallLine ? onWall : onFloor) = true;
   }
-  return Mount::Anywhere;
+  if (onWall && onFloor) return Mount::WallAndFloor;
+  return onWall ? Mount::Wall : onFloor ? Mount::Floor : Mount::Anywhere;
 }
 
 Furniture pickFurniture(Random& rng, double w, double h, Mount mount) {
+  if (mount == Mount::WallAndFloor) {
+    const Furniture either[] = {Furniture::Plant, Furniture::Vase, Furniture::Box};
+    return either[rng.below(3)];
+  }
   if (mount == Mount::Wall) {
     if (w > 1.45 * h) {
       const Furniture wide[] = {Furniture::Shelf, Furniture::Tv, Furniture::Frame};
@@ -464,8 +475,19 @@ void roomItem(cairo_t* cr, const Asset& asset) {
   Random shape(object);
   const Furniture* named = namedFurniture(object);
   const RoomPalette palette = roomPalette(leadingNumber(object));
-  furniture(cr, shape, palette, named ? *named : pickFurniture(shape, w, h, mountOf(object, h)), w,
-            h);
+  const Furniture kind = named ? *named : pickFurniture(shape, w, h, mountOf(object, h));
+  // The drag levels' scenery stands close together in rows along their shelves: each piece is
+  // drawn a little smaller than its picture, standing on the picture's bottom edge, so that
+  // neighbours keep some wall between them.
+  const bool inARow = w * h <= kRowSceneryArea;
+  cairo_save(cr);
+  if (inARow) {
+    cairo_translate(cr, w / 2, h);
+    cairo_scale(cr, kRowSceneryScale, kRowSceneryScale);
+    cairo_translate(cr, -w / 2, -h);
+  }
+  furniture(cr, shape, palette, kind, w, h);
+  cairo_restore(cr);
   Random marks(asset.name);
   if (asset.family == Family::DirtyRoomItem) {
     grime(cr, marks, w, h, 5);
