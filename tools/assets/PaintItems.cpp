@@ -44,15 +44,23 @@ enum class Furniture {
   Vase,
   Tv,
   Sofa,
-  Mirror
+  Mirror,
+  Toilet,
+  Bath,
+  Sink,
+  Dishes
 };
 
 // Pictures whose room gives them a part of their own (level 27's kitchen counters, level 28's
-// bathroom mirror) are drawn as that object, whatever their size and place would suggest.
+// bathroom mirror, the toilets, the bath and the kitchen sink whose close-ups the player cleans;
+// level 3's sink holds a pile of dirty dishes, which goes once the sink is clean) are drawn as
+// that object, whatever their size and place would suggest.
 const Furniture* namedFurniture(const std::string& name) {
   static const std::map<std::string, Furniture> named = {
-      {"27BgItem22.png", Furniture::Cabinet},
-      {"28BgItem0.png", Furniture::Mirror},
+      {"27BgItem22.png", Furniture::Cabinet}, {"28BgItem0.png", Furniture::Mirror},
+      {"4BgItem1.png", Furniture::Toilet},    {"13BgItem1.png", Furniture::Toilet},
+      {"13BgItem3.png", Furniture::Bath},     {"3BgItem1.png", Furniture::Sink},
+      {"3BgItem2.png", Furniture::Dishes},
   };
   auto it = named.find(name);
   return it == named.end() ? nullptr : &it->second;
@@ -367,6 +375,118 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       }
       cairo_stroke(cr);
       break;
+    case Furniture::Toilet: {
+      const Color porcelain = palette.paper;
+      // the cistern, its lid and its button
+      roundedRect(cr, x0 + iw * 0.12, y0 + ih * 0.04, iw * 0.76, ih * 0.34, 10);
+      toned(cr, porcelain, 0.7);
+      roundedRect(cr, x0 + iw * 0.06, y0, iw * 0.88, ih * 0.08, 6);
+      toned(cr, porcelain);
+      roundedRect(cr, x0 + iw * 0.42, y0 + ih * 0.1, iw * 0.16, ih * 0.06, 4);
+      outlineFill(cr, palette.metal);
+      // the pedestal standing on the floor, then the bowl and its seat in the room's colour
+      cairo_move_to(cr, x0 + iw * 0.28, y0 + ih * 0.6);
+      cairo_line_to(cr, x0 + iw * 0.72, y0 + ih * 0.6);
+      cairo_line_to(cr, x0 + iw * 0.66, y0 + ih);
+      cairo_line_to(cr, x0 + iw * 0.34, y0 + ih);
+      cairo_close_path(cr);
+      toned(cr, porcelain, 0.5);
+      cairo_move_to(cr, x0 + iw * 0.04, y0 + ih * 0.46);
+      cairo_line_to(cr, x0 + iw * 0.96, y0 + ih * 0.46);
+      cairo_curve_to(cr, x0 + iw * 0.96, y0 + ih * 0.66, x0 + iw * 0.75, y0 + ih * 0.74,
+                     x0 + iw * 0.5, y0 + ih * 0.74);
+      cairo_curve_to(cr, x0 + iw * 0.25, y0 + ih * 0.74, x0 + iw * 0.04, y0 + ih * 0.66,
+                     x0 + iw * 0.04, y0 + ih * 0.46);
+      cairo_close_path(cr);
+      toned(cr, porcelain, 0.6);
+      roundedRect(cr, x0, y0 + ih * 0.38, iw, ih * 0.1, 8);
+      toned(cr, main);
+      break;
+    }
+    case Furniture::Bath: {
+      // claw feet under a deep tub, its rim, and a tap at one end
+      for (const double fx : {0.16, 0.8}) {
+        roundedRect(cr, x0 + iw * fx, y0 + ih * 0.84, iw * 0.06, ih * 0.16, 4);
+        toned(cr, palette.metal);
+      }
+      cairo_move_to(cr, x0 + iw * 0.03, y0 + ih * 0.34);
+      cairo_line_to(cr, x0 + iw * 0.97, y0 + ih * 0.34);
+      cairo_curve_to(cr, x0 + iw * 0.97, y0 + ih * 0.78, x0 + iw * 0.85, y0 + ih * 0.9,
+                     x0 + iw * 0.7, y0 + ih * 0.9);
+      cairo_line_to(cr, x0 + iw * 0.3, y0 + ih * 0.9);
+      cairo_curve_to(cr, x0 + iw * 0.15, y0 + ih * 0.9, x0 + iw * 0.03, y0 + ih * 0.78,
+                     x0 + iw * 0.03, y0 + ih * 0.34);
+      cairo_close_path(cr);
+      toned(cr, main, 0.7);
+      // foam heaped above the rim
+      for (int i = 0; i < 5; ++i) {
+        cairo_arc(cr, x0 + iw * (0.22 + 0.14 * i), y0 + ih * (0.3 - 0.04 * (i % 2)), ih * 0.1, 0,
+                  2 * kPi);
+        outlineFill(cr, palette.glass.shade(0.5));
+      }
+      roundedRect(cr, x0, y0 + ih * 0.3, iw, ih * 0.1, 6);
+      toned(cr, palette.paper);
+      cairo_move_to(cr, x0 + iw * 0.08, y0 + ih * 0.3);
+      cairo_line_to(cr, x0 + iw * 0.08, y0 + ih * 0.08);
+      cairo_line_to(cr, x0 + iw * 0.16, y0 + ih * 0.08);
+      setColor(cr, palette.metal.shade(-0.55));
+      cairo_set_line_width(cr, std::max(6.0, iw * 0.03));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke_preserve(cr);
+      setColor(cr, palette.metal);
+      cairo_set_line_width(cr, std::max(3.0, iw * 0.018));
+      cairo_stroke(cr);
+      break;
+    }
+    case Furniture::Sink: {
+      // a cabinet with two doors, the worktop, the basin let into it and the tap
+      roundedRect(cr, x0 + iw * 0.03, y0 + ih * 0.42, iw * 0.94, ih * 0.58, 6);
+      toned(cr, wood);
+      for (const double dx : {0.08, 0.52}) {
+        roundedRect(cr, x0 + iw * dx, y0 + ih * 0.52, iw * 0.4, ih * 0.42, 5);
+        toned(cr, main);
+        cairo_arc(cr, x0 + iw * (dx + (dx < 0.5 ? 0.34 : 0.06)), y0 + ih * 0.72, 4, 0, 2 * kPi);
+        outlineFill(cr, palette.metal);
+      }
+      roundedRect(cr, x0, y0 + ih * 0.34, iw, ih * 0.1, 5);
+      toned(cr, palette.paper.shade(-0.08));
+      roundedRect(cr, x0 + iw * 0.2, y0 + ih * 0.3, iw * 0.6, ih * 0.08, 8);
+      toned(cr, palette.glass.shade(-0.2));
+      cairo_move_to(cr, x0 + iw * 0.5, y0 + ih * 0.32);
+      cairo_line_to(cr, x0 + iw * 0.5, y0 + ih * 0.06);
+      cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.06);
+      cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.14);
+      setColor(cr, palette.metal.shade(-0.55));
+      cairo_set_line_width(cr, std::max(7.0, iw * 0.04));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke_preserve(cr);
+      setColor(cr, palette.metal);
+      cairo_set_line_width(cr, std::max(4.0, iw * 0.024));
+      cairo_stroke(cr);
+      break;
+    }
+    case Furniture::Dishes: {
+      // Laid over the sink's basin at 0.6 of its size: the pile rests on the worktop, which
+      // crosses this picture at two thirds of its height; below that it is clear.
+      const double base = h * 0.66;
+      cairo_move_to(cr, w * 0.52, base);
+      cairo_line_to(cr, w * 0.56, base - h * 0.3);
+      cairo_line_to(cr, w * 0.86, base - h * 0.3);
+      cairo_line_to(cr, w * 0.82, base);
+      cairo_close_path(cr);
+      toned(cr, palette.dark.shade(0.35));
+      roundedRect(cr, w * 0.5, base - h * 0.34, w * 0.4, h * 0.06, 4);
+      toned(cr, palette.dark.shade(0.2));
+      for (int plate = 0; plate < 4; ++plate) {
+        roundedRect(cr, w * (0.14 + 0.015 * (plate % 2)), base - h * (0.08 + 0.07 * plate),
+                    w * 0.36, h * 0.07, h * 0.035);
+        toned(cr, plate % 2 == 0 ? palette.paper : main.shade(0.3));
+      }
+      cairo_arc(cr, w * 0.44, base - h * 0.42, h * 0.06, 0, 2 * kPi);
+      outlineFill(cr, main);
+      break;
+    }
   }
 }
 
