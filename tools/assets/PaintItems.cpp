@@ -166,6 +166,18 @@ void toned(cairo_t* cr, const Color& base, double shadowFrom = 0.62) {
   cairo_stroke(cr);
 }
 
+// A tap or a pipe along the current path: a round metal tube with the dark outline.
+void metalPipe(cairo_t* cr, const Color& metal, double width) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColor(cr, metal.shade(-0.55));
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+  setColor(cr, metal);
+  cairo_set_line_width(cr, width * 0.6);
+  cairo_stroke(cr);
+}
+
 void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture kind, double w,
                double h) {
   const Color main = palette.accents[rng.below(3)];
@@ -429,13 +441,7 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       cairo_move_to(cr, x0 + iw * 0.08, y0 + ih * 0.3);
       cairo_line_to(cr, x0 + iw * 0.08, y0 + ih * 0.08);
       cairo_line_to(cr, x0 + iw * 0.16, y0 + ih * 0.08);
-      setColor(cr, palette.metal.shade(-0.55));
-      cairo_set_line_width(cr, std::max(6.0, iw * 0.03));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_stroke_preserve(cr);
-      setColor(cr, palette.metal);
-      cairo_set_line_width(cr, std::max(3.0, iw * 0.018));
-      cairo_stroke(cr);
+      metalPipe(cr, palette.metal, std::max(6.0, iw * 0.03));
       break;
     }
     case Furniture::Sink: {
@@ -456,14 +462,7 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       cairo_line_to(cr, x0 + iw * 0.5, y0 + ih * 0.06);
       cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.06);
       cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.14);
-      setColor(cr, palette.metal.shade(-0.55));
-      cairo_set_line_width(cr, std::max(7.0, iw * 0.04));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      cairo_stroke_preserve(cr);
-      setColor(cr, palette.metal);
-      cairo_set_line_width(cr, std::max(4.0, iw * 0.024));
-      cairo_stroke(cr);
+      metalPipe(cr, palette.metal, std::max(7.0, iw * 0.04));
       break;
     }
     case Furniture::Dishes: {

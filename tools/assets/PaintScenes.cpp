@@ -145,16 +145,19 @@ void oven(cairo_t* cr, double w, double h) {
   outlined(cr, {0.75, 0.77, 0.8, 1}, 2);
 }
 
+// A chest standing on the bottom of its picture; its lid stays clear of the top, which lies
+// against the frame's border in the popup (code 77).
 void chest(cairo_t* cr, double w, double h) {
   const Color wood = {0.72, 0.45, 0.25, 1};
-  twoTone(cr, 6, h * 0.32, w - 12, h * 0.64, 10, wood);
-  roundedRect(cr, 2, 4, w - 4, h * 0.32, 30);  // the rounded lid
+  const double top = h * 0.1, lid = h * 0.28;
+  twoTone(cr, 6, top + lid, w - 12, h - 4 - top - lid, 10, wood);
+  roundedRect(cr, 2, top, w - 4, lid, 30);  // the rounded lid
   outlined(cr, wood.shade(0.08), 3);
   for (double x : {w * 0.18, w * 0.82 - 18}) {  // metal bands
-    cairo_rectangle(cr, x, 6, 18, h - 12);
+    cairo_rectangle(cr, x, top + 2, 18, h - 8 - top);
     outlined(cr, {0.6, 0.6, 0.64, 1}, 2);
   }
-  roundedRect(cr, w / 2 - 16, h * 0.28, 32, 34, 6);  // the lock
+  roundedRect(cr, w / 2 - 16, top + lid - 8, 32, 34, 6);  // the lock
   outlined(cr, {0.9, 0.78, 0.3, 1}, 2);
 }
 
