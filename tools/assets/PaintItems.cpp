@@ -166,8 +166,39 @@ void toned(cairo_t* cr, const Color& base, double shadowFrom = 0.62) {
   cairo_stroke(cr);
 }
 
-// A tap or a pipe along the current path: a round metal tube with the dark outline.
-void metalPipe(cairo_t* cr, const Color& metal, double width) {
+// A shape narrowing (or widening) downwards about x `middle`: a pot, a pedestal.
+void taperPath(cairo_t* cr, double middle, double top, double topHalf, double bottom,
+               double bottomHalf) {
+  cairo_move_to(cr, middle - topHalf, top);
+  cairo_line_to(cr, middle + topHalf, top);
+  cairo_line_to(cr, middle + bottomHalf, bottom);
+  cairo_line_to(cr, middle - bottomHalf, bottom);
+  cairo_close_path(cr);
+}
+
+// A bowl seen from the side: a flat rim from left to right at `top`, rounding down to `bottom`.
+void bowlPath(cairo_t* cr, double left, double right, double top, double bottom) {
+  const double middle = (left + right) / 2, half = (right - left) / 2;
+  const double shoulder = top + (bottom - top) * 0.72;
+  cairo_move_to(cr, left, top);
+  cairo_line_to(cr, right, top);
+  cairo_curve_to(cr, right, shoulder, middle + half * 0.55, bottom, middle, bottom);
+  cairo_curve_to(cr, middle - half * 0.55, bottom, left, shoulder, left, top);
+  cairo_close_path(cr);
+}
+
+struct Point {
+  double x, y;
+};
+
+// A tap: a round metal tube with the dark outline, rising from `foot` to `top`, reaching out
+// sideways by `reach` and turning down by `drop` at its spout.
+void tap(cairo_t* cr, const Color& metal, Point foot, double top, double reach, double drop,
+         double width) {
+  cairo_move_to(cr, foot.x, foot.y);
+  cairo_line_to(cr, foot.x, top);
+  cairo_line_to(cr, foot.x + reach, top);
+  if (drop > 0) cairo_line_to(cr, foot.x + reach, top + drop);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   setColor(cr, metal.shade(-0.55));
@@ -243,11 +274,7 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
                  ih * 0.14, 0.3);
         outlineFill(cr, i % 2 == 0 ? palette.leaf : palette.leaf.shade(-0.18));
       }
-      cairo_move_to(cr, x0 + iw * 0.2, y0 + ih * 0.6);
-      cairo_line_to(cr, x0 + iw * 0.8, y0 + ih * 0.6);
-      cairo_line_to(cr, x0 + iw * 0.7, y0 + ih);
-      cairo_line_to(cr, x0 + iw * 0.3, y0 + ih);
-      cairo_close_path(cr);
+      taperPath(cr, x0 + iw * 0.5, y0 + ih * 0.6, iw * 0.3, y0 + ih, iw * 0.2);
       toned(cr, main, 0.55);
       break;
     case Furniture::Box:
@@ -275,13 +302,7 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       roundedRect(cr, x0, y0 + ih * 0.25, iw, ih * 0.16, 5);
       toned(cr, wood);
       // a bowl standing on the table
-      cairo_move_to(cr, x0 + iw * 0.36, y0 + ih * 0.06);
-      cairo_line_to(cr, x0 + iw * 0.64, y0 + ih * 0.06);
-      cairo_curve_to(cr, x0 + iw * 0.64, y0 + ih * 0.2, x0 + iw * 0.58, y0 + ih * 0.25,
-                     x0 + iw * 0.5, y0 + ih * 0.25);
-      cairo_curve_to(cr, x0 + iw * 0.42, y0 + ih * 0.25, x0 + iw * 0.36, y0 + ih * 0.2,
-                     x0 + iw * 0.36, y0 + ih * 0.06);
-      cairo_close_path(cr);
+      bowlPath(cr, x0 + iw * 0.36, x0 + iw * 0.64, y0 + ih * 0.06, y0 + ih * 0.25);
       toned(cr, main, 0.5);
       break;
     case Furniture::Shelf: {
@@ -397,19 +418,9 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       roundedRect(cr, x0 + iw * 0.42, y0 + ih * 0.1, iw * 0.16, ih * 0.06, 4);
       outlineFill(cr, palette.metal);
       // the pedestal standing on the floor, then the bowl and its seat in the room's colour
-      cairo_move_to(cr, x0 + iw * 0.28, y0 + ih * 0.6);
-      cairo_line_to(cr, x0 + iw * 0.72, y0 + ih * 0.6);
-      cairo_line_to(cr, x0 + iw * 0.66, y0 + ih);
-      cairo_line_to(cr, x0 + iw * 0.34, y0 + ih);
-      cairo_close_path(cr);
+      taperPath(cr, x0 + iw * 0.5, y0 + ih * 0.6, iw * 0.22, y0 + ih, iw * 0.16);
       toned(cr, porcelain, 0.5);
-      cairo_move_to(cr, x0 + iw * 0.04, y0 + ih * 0.46);
-      cairo_line_to(cr, x0 + iw * 0.96, y0 + ih * 0.46);
-      cairo_curve_to(cr, x0 + iw * 0.96, y0 + ih * 0.66, x0 + iw * 0.75, y0 + ih * 0.74,
-                     x0 + iw * 0.5, y0 + ih * 0.74);
-      cairo_curve_to(cr, x0 + iw * 0.25, y0 + ih * 0.74, x0 + iw * 0.04, y0 + ih * 0.66,
-                     x0 + iw * 0.04, y0 + ih * 0.46);
-      cairo_close_path(cr);
+      bowlPath(cr, x0 + iw * 0.04, x0 + iw * 0.96, y0 + ih * 0.46, y0 + ih * 0.74);
       toned(cr, porcelain, 0.6);
       roundedRect(cr, x0, y0 + ih * 0.38, iw, ih * 0.1, 8);
       toned(cr, main);
@@ -438,10 +449,8 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       }
       roundedRect(cr, x0, y0 + ih * 0.3, iw, ih * 0.1, 6);
       toned(cr, palette.paper);
-      cairo_move_to(cr, x0 + iw * 0.08, y0 + ih * 0.3);
-      cairo_line_to(cr, x0 + iw * 0.08, y0 + ih * 0.08);
-      cairo_line_to(cr, x0 + iw * 0.16, y0 + ih * 0.08);
-      metalPipe(cr, palette.metal, std::max(6.0, iw * 0.03));
+      tap(cr, palette.metal, {x0 + iw * 0.08, y0 + ih * 0.3}, y0 + ih * 0.08, iw * 0.08, 0,
+          std::max(6.0, iw * 0.03));
       break;
     }
     case Furniture::Sink: {
@@ -458,11 +467,8 @@ void furniture(cairo_t* cr, Random& rng, const RoomPalette& palette, Furniture k
       toned(cr, palette.paper.shade(-0.08));
       roundedRect(cr, x0 + iw * 0.2, y0 + ih * 0.3, iw * 0.6, ih * 0.08, 8);
       toned(cr, palette.glass.shade(-0.2));
-      cairo_move_to(cr, x0 + iw * 0.5, y0 + ih * 0.32);
-      cairo_line_to(cr, x0 + iw * 0.5, y0 + ih * 0.06);
-      cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.06);
-      cairo_line_to(cr, x0 + iw * 0.62, y0 + ih * 0.14);
-      metalPipe(cr, palette.metal, std::max(7.0, iw * 0.04));
+      tap(cr, palette.metal, {x0 + iw * 0.5, y0 + ih * 0.32}, y0 + ih * 0.06, iw * 0.12, ih * 0.08,
+          std::max(7.0, iw * 0.04));
       break;
     }
     case Furniture::Dishes: {
