@@ -145,7 +145,7 @@ Row bath(Size surface) {
   const std::size_t half = p->scrub.dirtPoints.size() / 2;
   s.play().sweep(p, dirtArea(p), 6, [&] { return p->scrub.dirtPoints.size() <= half; });
   s.h().touchUp(p, p->touchPos);
-  row.tiles.push_back(s.shot("half-way: germs sprayed, brushing"));
+  row.tiles.push_back(s.shot("half-way: sprayed, brushing"));
   s.play().eraseStage(p, 1);
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().eraseStage(p, 2);
