@@ -3,7 +3,9 @@
 // line up when placed at (512, 384)), germs, paint spots, the flush, drops and plates.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
@@ -445,20 +447,26 @@ void fuselagePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void lowerWingPath(cairo_t* cr) {
-  cairo_move_to(cr, 470, sy(330));
-  cairo_line_to(cr, 720, sy(330));
-  cairo_line_to(cr, 590, sy(165));
-  cairo_line_to(cr, 490, sy(165));
+// A closed outline through `corners`, given in the scene's design units (y up).
+void outlinePath(cairo_t* cr, std::initializer_list<std::pair<double, double>> corners) {
+  bool first = true;
+  for (const auto& [x, y] : corners) {
+    if (first) {
+      cairo_move_to(cr, x, sy(y));
+      first = false;
+    } else {
+      cairo_line_to(cr, x, sy(y));
+    }
+  }
   cairo_close_path(cr);
 }
 
+void lowerWingPath(cairo_t* cr) {
+  outlinePath(cr, {{470, 330}, {720, 330}, {590, 165}, {490, 165}});
+}
+
 void upperWingPath(cairo_t* cr) {
-  cairo_move_to(cr, 600, sy(505));
-  cairo_line_to(cr, 690, sy(505));
-  cairo_line_to(cr, 650, sy(600));
-  cairo_line_to(cr, 615, sy(600));
-  cairo_close_path(cr);
+  outlinePath(cr, {{600, 505}, {690, 505}, {650, 600}, {615, 600}});
 }
 
 // The aeroplane of code 84, nose to the left, spread over the area of its check points.
