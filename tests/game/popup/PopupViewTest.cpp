@@ -198,7 +198,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   auto* room = dynamic_cast<RoomView*>(harness().scene()->childAt(0));
   ASSERT_NE(room, nullptr);
   room->addedTask();  // as the dirt layer does when its tools are done
-  engine::Sprite* task = room->items[2];
+  engine::Sprite* task = room->view().items[2];
   ASSERT_EQ(task->getOpacity(), 254);
   ASSERT_EQ(task->getTag(), 17);
 
@@ -210,7 +210,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   EXPECT_EQ(popup->code, 17);
 
   // The room ignores its touches, even on an armed task.
-  engine::Sprite* fixMe = room->items[8];
+  engine::Sprite* fixMe = room->view().items[8];
   const float turned = fixMe->getRotation();
   fixMe->setOpacity(254);
   harness().tap(room, fixMe->getPosition());
@@ -223,7 +223,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   harness().advance(0.15);
   EXPECT_EQ(room->getChildByTag(RoomView::kPopupTag), nullptr);
   EXPECT_EQ(count("PopupExit.mp3"), 1);
-  EXPECT_EQ(room->items[2]->getFileName(), "9BgItem2.png") << "the room's PopupCallBack ran";
+  EXPECT_EQ(room->view().items[2]->getFileName(), "9BgItem2.png") << "the room's PopupCallBack ran";
   EXPECT_FALSE(logged("popup done 17")) << "a room was there to hand back to";
 
   harness().advance(1.1);

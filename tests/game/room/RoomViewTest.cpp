@@ -39,7 +39,7 @@ class RoomFlow : public roomtest::RoomFixture {
     EXPECT_EQ(popup->getLocalZOrder(), RoomView::kPopupZOrder);
     EXPECT_EQ(SelectedPuzzel, code);
     EXPECT_EQ(item(k)->getOpacity(), 255) << "item " << k;
-    EXPECT_FALSE(room()->handIcon->isVisible());
+    EXPECT_FALSE(room()->view().handIcon->isVisible());
   }
   // The mini-game of task k is played to its end.
   void playMiniGameOf(int k) {
@@ -49,8 +49,8 @@ class RoomFlow : public roomtest::RoomFixture {
   }
 
   bool handShownAt(engine::Vec2 p) const {
-    return room()->handIcon->isVisible() && room()->handIcon->getPosition() == p &&
-           room()->handIcon->getNumberOfRunningActions() == 1;
+    return room()->view().handIcon->isVisible() && room()->view().handIcon->getPosition() == p &&
+           room()->view().handIcon->getNumberOfRunningActions() == 1;
   }
 };
 
@@ -69,9 +69,9 @@ TEST_F(RoomFlow, Level1TapTasksArmOneAfterAnotherWithTheHandAndEndOnItsPuzzle) {
   harness().tap(room(), {300, 700});
   EXPECT_EQ(world().effectFilesPlayed().size(), soundsBefore);
   EXPECT_EQ(item(4)->getRotation(), -45.0f);
-  EXPECT_EQ(room()->doneCount, 0);
+  EXPECT_EQ(room()->view().doneCount, 0);
 
-  const std::vector<engine::Vec2> targets = room()->taskTargets;
+  const std::vector<engine::Vec2> targets = room()->view().taskTargets;
   for (int k = 3; k <= 7; ++k) {
     const int bursts = playsOf("Particle1.mp3");
     const int taps = playsOf("Tap Button New.mp3");
@@ -81,7 +81,7 @@ TEST_F(RoomFlow, Level1TapTasksArmOneAfterAnotherWithTheHandAndEndOnItsPuzzle) {
     EXPECT_EQ(item(k)->getOpacity(), 255);
     EXPECT_EQ(item(k)->getPosition(), targets[static_cast<std::size_t>(k - 3)]);
     EXPECT_EQ(playsOf("Particle1.mp3"), bursts + 1);
-    EXPECT_EQ(room()->doneCount, k - 2);
+    EXPECT_EQ(room()->view().doneCount, k - 2);
     EXPECT_THAT(armedItems(), ElementsAre(k + 1));
     EXPECT_TRUE(handShownAt(item(k + 1)->getPosition()));
   }
@@ -132,11 +132,11 @@ TEST_F(RoomFlow, TheLastTapStartsTheTwoSecondDelayAndTapsDuringItDoNothing) {
   playMiniGameOf(3);
   EXPECT_EQ(item(3)->getFileName(), "22BgItem1.png");
   EXPECT_THAT(armedItems(), ElementsAre(9));
-  EXPECT_TRUE(handShownAt(room()->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(room()->view().taskTargets[1]));
   playMiniGameOf(9);
   EXPECT_EQ(item(9)->getFileName(), "22BgItem2.png");
   EXPECT_THAT(armedItems(), ElementsAre(7));
-  EXPECT_TRUE(handShownAt(room()->taskTargets[2]));
+  EXPECT_TRUE(handShownAt(room()->view().taskTargets[2]));
 
   tapItem(7);
   EXPECT_THAT(armedItems(), ElementsAre(8));
@@ -144,13 +144,13 @@ TEST_F(RoomFlow, TheLastTapStartsTheTwoSecondDelayAndTapsDuringItDoNothing) {
   EXPECT_THAT(armedItems(), ElementsAre(6));
   tapItem(6);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_EQ(room()->doneCount, 5);
+  EXPECT_EQ(room()->view().doneCount, 5);
 
   const std::size_t sounds = world().effectFilesPlayed().size();
   harness().advance(1.0);
   for (int k : {6, 7, 8, 3, 9}) tapItem(k);
   EXPECT_EQ(world().effectFilesPlayed().size(), sounds);
-  EXPECT_EQ(room()->doneCount, 5);
+  EXPECT_EQ(room()->view().doneCount, 5);
   EXPECT_FALSE(storedCleaned(22));
   harness().advance(1.1);
   EXPECT_TRUE(storedCleaned(22));
@@ -173,7 +173,7 @@ class UnlistedCode : public RoomFlow, public ::testing::WithParamInterface<Unlis
 TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
   const UnlistedCase& c = GetParam();
   open(c.level);
-  if (!room()->taskItems.empty()) dirtPhaseEnds();
+  if (!room()->view().taskItems.empty()) dirtPhaseEnds();
   openStandInPopup();
   std::vector<std::string> pictures;
   std::vector<std::uint8_t> opacities;
@@ -182,7 +182,7 @@ TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
     pictures.push_back(item(k)->getFileName());
     opacities.push_back(item(k)->getOpacity());
   }
-  const std::string background = room()->background->getFileName();
+  const std::string background = room()->view().background->getFileName();
   const std::vector<int> armed = armedItems();
   const std::size_t sounds = world().effectFilesPlayed().size();
 
@@ -198,9 +198,9 @@ TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
   }
   EXPECT_EQ(picturesAfter, pictures);
   EXPECT_EQ(opacitiesAfter, opacities);
-  EXPECT_EQ(room()->background->getFileName(), background);
+  EXPECT_EQ(room()->view().background->getFileName(), background);
   EXPECT_EQ(armedItems(), armed);
-  EXPECT_EQ(room()->doneCount, 0);
+  EXPECT_EQ(room()->view().doneCount, 0);
   EXPECT_EQ(world().effectFilesPlayed().size(), sounds);
   EXPECT_FALSE(storedCleaned(c.level));
 }
@@ -219,25 +219,25 @@ TEST_F(RoomFlow, Level8PlaysTwoTasksThenItsDirtPhaseFromTheLeftThenItsThirdTask)
   // No dirt phase yet: the first room task is armed at once and the dustbin stays off screen.
   EXPECT_THAT(armedItems(), ElementsAre(5));
   EXPECT_TRUE(handShownAt(item(5)->getPosition()));
-  const float binX = r->dirtLayer->binBody->getPositionX();
+  const float binX = r->view().dirtLayer->view().binBody->getPositionX();
   EXPECT_LT(binX, roomtest::visibleArea().getMinX());
   harness().advance(3.0);
-  EXPECT_EQ(r->dirtLayer->binBody->getPositionX(), binX);
+  EXPECT_EQ(r->view().dirtLayer->view().binBody->getPositionX(), binX);
 
   playMiniGameOf(5);
   EXPECT_EQ(item(5)->getOpacity(), 0);
   EXPECT_THAT(armedItems(), ElementsAre(6));
-  EXPECT_TRUE(handShownAt(r->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(r->view().taskTargets[1]));
 
   playMiniGameOf(6);
   EXPECT_EQ(item(6)->getOpacity(), 0);
-  EXPECT_EQ(r->doneCount, 2);
+  EXPECT_EQ(r->view().doneCount, 2);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_FALSE(r->handIcon->isVisible());
+  EXPECT_FALSE(r->view().handIcon->isVisible());
 
   // The dustbin now rolls in from the left.
   harness().advance(2.5);
-  EXPECT_GT(r->dirtLayer->binBody->getPositionX(), binX + 900.0f);
+  EXPECT_GT(r->view().dirtLayer->view().binBody->getPositionX(), binX + 900.0f);
   EXPECT_THAT(armedItems(), IsEmpty());
 
   // The dirt phase's end arms the third task, at index 2.
@@ -274,9 +274,9 @@ TEST_F(RoomFlow, Level7BringsItsThirdItemInAndSendsItBack) {
   EXPECT_EQ(item(2)->getOpacity(), 0);
   EXPECT_THAT(armedItems(), IsEmpty());
   harness().advance(1.6);
-  EXPECT_EQ(item(3)->getPosition(), r->taskTargets[1]);
+  EXPECT_EQ(item(3)->getPosition(), r->view().taskTargets[1]);
   EXPECT_THAT(armedItems(), ElementsAre(3));
-  EXPECT_TRUE(handShownAt(r->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(r->view().taskTargets[1]));
 
   playMiniGameOf(3);
   EXPECT_EQ(item(3)->getFileName(), "7BgItem3.png");
@@ -347,19 +347,19 @@ TEST_P(CleanedRoom, OpensWithItsCleanedLookAndArmsNothing) {
   for (const auto& [k, picture] : c.pictures) EXPECT_EQ(item(k)->getFileName(), picture);
   for (int k : c.hidden) EXPECT_EQ(item(k)->getOpacity(), 0) << "item " << k;
   for (int k : c.shown) EXPECT_EQ(item(k)->getOpacity(), 255) << "item " << k;
-  EXPECT_EQ(r->background->getFileName(),
+  EXPECT_EQ(r->view().background->getFileName(),
             c.background.empty() ? std::to_string(c.level) + "Bg.jpg" : c.background);
   // Every tap-to-fix task stands fixed at its target.
-  for (std::size_t i = 0; i < r->taskItems.size(); ++i) {
-    const engine::Sprite* s = item(r->taskItems[i]);
+  for (std::size_t i = 0; i < r->view().taskItems.size(); ++i) {
+    const engine::Sprite* s = item(r->view().taskItems[i]);
     if (s->getTag() == RoomView::kTapToFixTag) {
       EXPECT_EQ(s->getRotation(), 0.0f);
-      EXPECT_EQ(s->getPosition(), r->taskTargets[i]);
+      EXPECT_EQ(s->getPosition(), r->view().taskTargets[i]);
     }
   }
   harness().advance(6.0);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_TRUE(isParked(r->handIcon));
+  EXPECT_TRUE(isParked(r->view().handIcon));
 }
 
 std::vector<std::pair<int, std::string>> trayPicturesOnTheirPlaces(int level, int last,
@@ -419,7 +419,7 @@ TEST_F(RoomFlow, DestinationTwoBuildsTheRoomOfViewNo) {
   ASSERT_EQ(scene->getChildrenCount(), 1u);
   auto* r = dynamic_cast<RoomView*>(scene->childAt(0));
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->background->getFileName(), "12Bg.jpg");
+  EXPECT_EQ(r->view().background->getFileName(), "12Bg.jpg");
 }
 
 }  // namespace
