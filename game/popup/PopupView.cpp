@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "game/app/ArmedOpacity.h"
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelFacts.h"
@@ -26,8 +27,6 @@
 namespace {
 
 constexpr float kHandGlobalZ = 100.0f;
-// Looks like 255; marks the aeroplane's broken part as ready for its puzzle.
-constexpr std::uint8_t kArmedOpacity = 254;
 constexpr float kAeroplaneCompleteDelay = 2.0f;
 
 // How the frame hands a touch on: by the kind of game the code is.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -404,6 +405,85 @@ TEST_F(RoomFlow, ACleanedLevel14ShowsItsCurtainsOpenWithoutTheFilm) {
   EXPECT_EQ(item(7)->getPosition(), engine::Vec2(336, 433));
   EXPECT_EQ(item(4)->getPositionX(), 219.0f - 1024.0f);
 }
+
+// A room played to its end, task by task, and the same room opened again once cleaned show the
+// same thing on the screen: the cleaned look is what playing every task leaves behind.
+class PlayedThenCleaned : public RoomFlow, public ::testing::WithParamInterface<int> {
+ protected:
+  struct Seen {
+    std::string picture;
+    int opacity;
+    bool visible;
+    float rotation;
+    engine::Vec2 at;
+  };
+  // What the screen shows of each item that lies (even in part) on it; off-screen items are left
+  // out, as nothing of them is seen.
+  std::map<int, Seen> onScreen() const {
+    std::map<int, Seen> seen;
+    for (int k = 0; k < RoomView::kItemCount; ++k) {
+      const engine::Sprite* s = item(k);
+      if (s == nullptr || !s->getBoundingBox().intersectsRect(roomtest::visibleArea())) continue;
+      seen[k] = {s->getFileName(), s->getOpacity(), s->isVisible(), s->getRotation(),
+                 s->getPosition()};
+    }
+    return seen;
+  }
+
+  // Taps every armed task, or plays its mini-game, until the level is recorded cleaned.
+  void playToTheEnd(int level) {
+    // Level 8 starts with its own tasks; its dirt phase comes after its second one.
+    if (level != 8) dirtPhaseEnds();
+    for (double waited = 0.0; !storedCleaned(level);) {
+      const std::vector<int> armed = armedItems();
+      if (armed.empty()) {
+        ASSERT_LT(waited, 30.0) << "nothing armed and the level not cleaned";
+        harness().advance(0.25);
+        waited += 0.25;
+        continue;
+      }
+      ASSERT_EQ(armed.size(), 1u);
+      const int k = armed.front();
+      const int code = item(k)->getTag();
+      if (code == RoomView::kTapToFixTag) {
+        tapItem(k);
+      } else {
+        playMiniGameOf(k);
+        if (level == 8 && code == 77) dirtPhaseEnds();
+      }
+    }
+  }
+};
+
+TEST_P(PlayedThenCleaned, ShowTheSameRoom) {
+  const int level = GetParam();
+  open(level);
+  playToTheEnd(level);
+  const std::map<int, Seen> played = onScreen();
+  const std::string playedBackground = room()->view().background->getFileName();
+
+  open(level);  // now recorded cleaned
+  const std::map<int, Seen> cleaned = onScreen();
+  EXPECT_EQ(room()->view().background->getFileName(), playedBackground);
+  std::vector<int> playedItems, cleanedItems;
+  for (const auto& entry : played) playedItems.push_back(entry.first);
+  for (const auto& entry : cleaned) cleanedItems.push_back(entry.first);
+  ASSERT_EQ(playedItems, cleanedItems) << "items on the screen";
+  for (const auto& [k, was] : played) {
+    const Seen& is = cleaned.at(k);
+    EXPECT_EQ(is.picture, was.picture) << "item " << k;
+    EXPECT_EQ(is.opacity, was.opacity) << "item " << k;
+    EXPECT_EQ(is.visible, was.visible) << "item " << k;
+    EXPECT_EQ(is.rotation, was.rotation) << "item " << k;
+    EXPECT_NEAR(is.at.x, was.at.x, 0.01f) << "item " << k;
+    EXPECT_NEAR(is.at.y, was.at.y, 0.01f) << "item " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayedThenCleaned,
+                         ::testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                           18, 19, 20, 21, 22, 23, 24, 25),
+                         [](const auto& tested) { return "Level" + std::to_string(tested.param); });
 
 // --- The router
 // -----------------------------------------------------------------------------------
