@@ -96,4 +96,10 @@ std::vector<const TaskRow*> taskRowsOf(int level) {
   return rows;
 }
 
+bool dirtPhaseBetweenTasks(int level) {
+  for (const TaskRow* row : taskRowsOf(level))
+    if (row->then == Then::DirtPhase) return true;
+  return false;
+}
+
 }  // namespace roomtasks

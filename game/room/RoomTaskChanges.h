@@ -79,4 +79,8 @@ const TaskRow* taskRow(int level, int code, int task);
 // The rows of level `level`, in the order its tasks are played.
 std::vector<const TaskRow*> taskRowsOf(int level);
 
+// Whether level `level` starts with tasks of its own and runs its dirt phase after one of them
+// (a row of it is followed by the dirt phase) instead of first.
+bool dirtPhaseBetweenTasks(int level);
+
 }  // namespace roomtasks

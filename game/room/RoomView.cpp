@@ -15,6 +15,7 @@
 #include "game/app/SpriteHelpers.h"
 #include "game/room/DirtView.h"
 #include "game/room/RoomLayouts.h"
+#include "game/room/RoomTaskChanges.h"
 
 namespace {
 
@@ -98,8 +99,9 @@ void RoomView::start() {
   if (levelCleaned(ViewNo)) {
     DirectCallBack();
     dirtLayer->DustBinIn();
-  } else if (ViewNo == 8) {
-    // Level 8 starts with two of its own tasks; its dirt phase comes after the second one.
+  } else if (roomtasks::dirtPhaseBetweenTasks(ViewNo)) {
+    // A level whose dirt phase comes between its tasks (level 8, after its second) starts with
+    // its own tasks.
     addedTask();
   } else {
     dirtLayer->DustBinIn();
