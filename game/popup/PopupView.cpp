@@ -1,7 +1,7 @@
 #include "game/popup/PopupView.h"
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -12,7 +12,7 @@
 #include "game/app/ArmedOpacity.h"
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelFacts.h"
+#include "game/app/HintHand.h"
 #include "game/app/Parking.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
@@ -21,37 +21,29 @@
 #include "game/menus/CommonClass.h"
 #include "game/popup/PopupView2.h"
 #include "game/popup/SceneBackKey.h"
-#include "game/room/RoomView.h"
 #include "game/routes/SceneRouter.h"
 
 namespace {
 
-constexpr float kHandGlobalZ = 100.0f;
 constexpr float kAeroplaneCompleteDelay = 2.0f;
-
-// How the frame hands a touch on: by the kind of game the code is.
-constexpr bool isPictureCode(int code) {
-  return code <= 20;
-}
-constexpr bool isWireCode(int code) {
-  return code == 50;
-}
-constexpr bool isPuzzleCode(int code) {
-  return code <= 50;
-}
 
 }  // namespace
 
-PopupView* PopupView::create() {
+PopupView* PopupView::create(int code, std::function<void()> done) {
   auto* popup = engine::make<PopupView>();
-  if (!popup->init()) return nullptr;
+  if (!popup->init(code, std::move(done))) return nullptr;
   return popup;
 }
 
 engine::Scene* PopupView::createScene() {
+  const int code = SelectedPuzzel;
+  return sceneOf(create(code, [code] { engine::log("popup done " + std::to_string(code)); }));
+}
+
+engine::Scene* PopupView::sceneOf(PopupView* popup) {
   engine::Scene* scene = engine::Scene::create();
-  PopupView* popup = create();
   if (popup == nullptr) return scene;
+  popup->runsAlone_ = true;
   // With no room above it to inherit the display fit from, the popup carries it itself. It is
   // scaled only now, after its set-up, so that what the set-up draws lands at design scale.
   popup->setScale(iSx, iSy);
@@ -61,21 +53,29 @@ engine::Scene* PopupView::createScene() {
   return scene;
 }
 
-bool PopupView::init() {
-  code = SelectedPuzzel;
+bool PopupView::init(int popupCode, std::function<void()> done) {
+  code = popupCode;
+  kind_ = miniGameOf(code);
+  done_ = std::move(done);
   selectedTool = 0;
 
-  handIcon = createSprite(this, "HandIcon.png", kParkedPosition);
-  handIcon->setGlobalZOrder(kHandGlobalZ);
-  handIcon->setAnchorPoint({0.05f, 0.95f});
+  handIcon = createHintHand(this);
   handIcon->setVisible(false);
 
-  if (isPuzzleCode(code)) {
-    PuzzelSetup();
-  } else {
-    ScrubSetup();
+  switch (kind_) {
+    case MiniGame::PicturePuzzle:
+    case MiniGame::WirePuzzle:
+      PuzzelSetup();
+      break;
+    case MiniGame::None:
+      break;
+    default:
+      ScrubSetup();
+      break;
   }
 
+  // A cancelled touch reaches the handlers as a release at its last point, so a held piece or
+  // tool goes back as after a lift there.
   touchListener =
       addScreenTouchListener(this, {[this](engine::Touch* t) { return onTouchesBegan(t); },
                                     [this](engine::Touch* t) { onTouchesMoved(t); },
@@ -95,15 +95,25 @@ bool PopupView::onTouchesBegan(engine::Touch* touch) {
   touchStartPos = touchPos;
   if (getChildByTag(kPopupTag) != nullptr) return true;
 
-  if (code == levels::kAeroplaneWashCode && objectSprite3 != nullptr &&
-      objectSprite3->getOpacity() == kArmedOpacity) {
-    openRepairPuzzle();
-  } else if (isPictureCode(code)) {
-    puzzle.pickUpPiece(touchPos);
-  } else if (isWireCode(code)) {
-    puzzle.pickUpWireEnd(touchPos);
-  } else if (code > 50) {
-    pickUpTool();
+  switch (kind_) {
+    case MiniGame::PicturePuzzle:
+      puzzle.pickUpPiece(touchPos);
+      break;
+    case MiniGame::WirePuzzle:
+      puzzle.pickUpWireEnd(touchPos);
+      break;
+    case MiniGame::None:
+      break;
+    case MiniGame::AeroplaneWash:
+      if (objectSprite3 != nullptr && objectSprite3->getOpacity() == kArmedOpacity) {
+        openRepairPuzzle();
+        break;
+      }
+      pickUpTool();
+      break;
+    default:
+      pickUpTool();
+      break;
   }
   return true;
 }
@@ -112,12 +122,18 @@ void PopupView::onTouchesMoved(engine::Touch* touch) {
   touchPos = convertToNodeSpace(touch->getLocation());
   if (getChildByTag(kPopupTag) != nullptr) return;
 
-  if (isPictureCode(code)) {
-    puzzle.dragPiece(touchPos);
-  } else if (isWireCode(code)) {
-    puzzle.dragWireEnd(touchPos);
-  } else if (code > 50) {
-    workWithTool();
+  switch (kind_) {
+    case MiniGame::PicturePuzzle:
+      puzzle.dragPiece(touchPos);
+      break;
+    case MiniGame::WirePuzzle:
+      puzzle.dragWireEnd(touchPos);
+      break;
+    case MiniGame::None:
+      break;
+    default:
+      workWithTool();
+      break;
   }
 }
 
@@ -128,7 +144,8 @@ void PopupView::openRepairPuzzle() {
   objectSprite3->setOpacity(255);
   handIcon->setVisible(false);
   SelectedPuzzel = PopupView2::kPuzzleCode;
-  if (PopupView2* repair = PopupView2::create()) addChild(repair, kPopupZOrder, kPopupTag);
+  PopupView2* repair = PopupView2::create([this] { DoneAirPlane(); });
+  if (repair != nullptr) addChild(repair, kPopupZOrder, kPopupTag);
 }
 
 void PopupView::onTouchesEnded(engine::Touch* touch) {
@@ -137,12 +154,18 @@ void PopupView::onTouchesEnded(engine::Touch* touch) {
   stopRepeatSound();
   if (getChildByTag(kPopupTag) != nullptr) return;
 
-  if (isPictureCode(code)) {
-    puzzle.dropPiece();
-  } else if (isWireCode(code)) {
-    puzzle.dropWireEnd();
-  } else if (code > 50) {
-    releaseHeldTool();
+  switch (kind_) {
+    case MiniGame::PicturePuzzle:
+      puzzle.dropPiece();
+      break;
+    case MiniGame::WirePuzzle:
+      puzzle.dropWireEnd();
+      break;
+    case MiniGame::None:
+      break;
+    default:
+      releaseHeldTool();
+      break;
   }
 }
 
@@ -156,17 +179,14 @@ void PopupView::releaseHeldTool() {
 }
 
 void PopupView::DoneEvent() {
-  auto* room = dynamic_cast<RoomView*>(getParent());
-  if (room == nullptr) {
-    // A scene of its own has no room to hand back to: the city map opens instead, and the
-    // popup goes with its scene.
-    engine::log("popup done " + std::to_string(code));
-    playSound("PopupExit.mp3");
+  if (done_) done_();
+  playSound("PopupExit.mp3");
+  if (runsAlone_) {
+    // A scene of its own has nothing to go back to: the city map opens instead, and the popup
+    // goes with its scene.
     NextScene(Destination::CityMap);
     return;
   }
-  room->PopupCallBack();
-  playSound("PopupExit.mp3");
   removeFromParent();
 }
 

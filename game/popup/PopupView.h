@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 
 #include "engine/core/EventListeners.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
+#include "game/popup/Catalogue.h"
 #include "game/popup/Puzzles.h"
 #include "game/popup/Scrubbing.h"
 #include "game/popup/WaterDrops.h"
@@ -20,12 +22,13 @@ struct Touch;
 
 class CommonClass;
 
-// The close-up layer in which a mini-game runs, for the code in SelectedPuzzel. Over a room it is
+// The close-up layer in which a mini-game runs, for the code it is made with. Over a room it is
 // added by the room (z-order 50, tag 911), inherits the room's scale, receives the touches until
-// its game is finished, calls the room's PopupCallBack() and removes itself (DoneEvent). As a
-// scene of its own (the aeroplane wash, or any code run from the command line) it scales itself
-// by the display fit, and the back key leaves it for the city map (the aeroplane wash's own
-// overlay owns the key there). A popup is never reused.
+// its game is finished, calls what it was made with (the room's PopupCallBack()) and removes
+// itself (DoneEvent). As a scene of its own (the aeroplane wash, or any code run from the command
+// line) it scales itself by the display fit, logs "popup done CODE" when its game is finished and
+// opens the city map, and the back key leaves it for the city map (the aeroplane wash's own overlay
+// owns the key there). A popup is never reused.
 //
 // The frame (this class) builds what every mini-game shares, dispatches the touches by the kind
 // of game and closes; the puzzles live in `puzzle` (Puzzles.h), the scrubbing games in the
@@ -37,25 +40,23 @@ class PopupView : public engine::Layer {
   static constexpr int kPopupTag = 911;
   static constexpr int kPopupZOrder = 50;
 
-  // A new popup for SelectedPuzzel, built by init() before it has a parent. A code that is no
-  // mini-game (popupPlays, Catalogue.h) gets only the frame, which never closes: screens ask
-  // popupPlays() before they open one.
-  static PopupView* create();
-  // A new scene whose only layer is a new popup, scaled by (iSx, iSy); without an overlay of its
-  // own the popup takes the back key (SceneBackKey.h).
+  // A new popup for `code`, built before it has a parent; `done` runs when its game is finished,
+  // just before the popup closes. A code that is no mini-game (popupPlays, Catalogue.h) gets only
+  // the frame, which never closes: screens ask popupPlays() before they open one.
+  static PopupView* create(int code, std::function<void()> done);
+  // A new scene whose only layer is a new popup for SelectedPuzzel, scaled by (iSx, iSy); without
+  // an overlay of its own the popup takes the back key (SceneBackKey.h).
   static engine::Scene* createScene();
 
   const char* className() const override { return "PopupView"; }
-
-  bool init();
 
   // One touch at a time; began always claims it.
   bool onTouchesBegan(engine::Touch* touch);
   void onTouchesMoved(engine::Touch* touch);
   void onTouchesEnded(engine::Touch* touch);
 
-  // Ends a popup over a room: the room's PopupCallBack(), the exit sound, removal. With no room
-  // above it (a scene of its own) it logs "popup done CODE" and opens the city map instead.
+  // Ends the popup: what it was made with (over a room, the room's PopupCallBack()), the exit
+  // sound, and its removal; a scene of its own opens the city map instead of being removed.
   void DoneEvent();
   // Ends the aeroplane wash (code 84): the repaired part, a burst, and 2 s later the overlay's
   // ViewComplete(). Also called by the second popup on its parent.
@@ -65,7 +66,7 @@ class PopupView : public engine::Layer {
   void PuzzelSetup();
 
   // --- the frame --------------------------------------------------------------------------------
-  int code = 0;  // SelectedPuzzel as the popup was built
+  int code = 0;  // the code the popup was built for
   engine::Sprite* handIcon = nullptr;
   engine::Sprite* bgSprite = nullptr;
   engine::Sprite* sceneBgSprite = nullptr;
@@ -125,7 +126,17 @@ class PopupView : public engine::Layer {
   // so that they lie beneath it.
   void addWaterDrops();
 
+ protected:
+  // Builds the frame and the game of `code`.
+  bool init(int code, std::function<void()> done);
+  // Makes `popup` the only layer of a new scene of its own, which it closes by opening the map.
+  static engine::Scene* sceneOf(PopupView* popup);
+
  private:
+  MiniGame kind_ = MiniGame::None;
+  std::function<void()> done_;
+  bool runsAlone_ = false;
+
   // Lifting the finger with a tool held puts the tool back on its icon.
   void releaseHeldTool();
   // Code 84, armed: the second popup with the puzzle of the repaired part.

@@ -7,6 +7,7 @@
 #include "engine/core/IntervalActions.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/render/Sprite.h"
+#include "game/app/HintHand.h"
 #include "game/app/SoundHelpers.h"
 #include "game/popup/CheckPoints.h"
 #include "game/popup/PopupView.h"
@@ -71,16 +72,8 @@ void PopupView::masking(int dx, int dy, float scale) {
 }
 
 void PopupView::showHint(engine::Vec2 from, engine::Vec2 /*to*/, int type) {
-  if (handIcon == nullptr) return;
-  handIcon->stopAllActions();
-  if (type == 0) {
-    handIcon->setPosition(from);
-    handIcon->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::FadeIn::create(0.15f), engine::DelayTime::create(0.4f),
-                                  engine::FadeOut::create(0), engine::DelayTime::create(0.2f)})));
-  }
-  handIcon->setOpacity(255);
-  handIcon->setVisible(true);
+  if (handIcon == nullptr || type != 0) return;
+  blinkHintHand(handIcon, from, HintBlink::Popup);
 }
 
 void PopupView::pickUpTool() {

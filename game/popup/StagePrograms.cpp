@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
+#include "game/app/HintHand.h"
 #include "game/app/Parking.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SoundHelpers.h"
@@ -333,12 +334,9 @@ void PopupView::endScraperStage() {
   stopRepeatSound();
   parkHeldTool();
   const HintPath path = gumHintPath(code);
-  handIcon->stopAllActions();
-  handIcon->runAction(engine::RepeatForever::create(
-      engine::Sequence::create({engine::Place::create(path.a), engine::MoveTo::create(0.8f, path.b),
-                                engine::MoveTo::create(0.8f, path.a)})));
-  handIcon->setOpacity(255);
-  handIcon->setVisible(true);
+  loopHintHand(handIcon, engine::Sequence::create({engine::Place::create(path.a),
+                                                   engine::MoveTo::create(0.8f, path.b),
+                                                   engine::MoveTo::create(0.8f, path.a)}));
   runAfter(this, kGumPhaseDelay, [this] { gumPhase = true; });
 }
 

@@ -84,7 +84,7 @@ void RoomView::openMiniGame(std::size_t task) {
   item->setOpacity(255);
   SelectedPuzzel = item->getTag();
   // The popup runs the mini-game of SelectedPuzzel and hands back through PopupCallBack.
-  PopupView* popup = PopupView::create();
+  PopupView* popup = PopupView::create(SelectedPuzzel, [this] { PopupCallBack(); });
   if (popup == nullptr) {
     item->setOpacity(kArmedOpacity);  // no mini-game to play: the task stays where it was
     return;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/app/HintHand.h"
 #include "game/app/LevelProgress.h"
 #include "game/app/Parking.h"
 #include "game/app/ScreenFactory.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kHandGlobalZ = 100.0f;
 constexpr float kRingTurnSeconds = 3.0f;
 
 float windowWidth() {
@@ -47,9 +47,7 @@ bool RoomView::init() {
   dirtLayer = DirtView::create([this] { addedTask(); });
   addChild(dirtLayer, 0, kDirtLayerTag);
 
-  handIcon = createSprite(this, "HandIcon.png", kParkedPosition, 0);
-  handIcon->setGlobalZOrder(kHandGlobalZ);
-  handIcon->setAnchorPoint({0.05f, 0.95f});
+  handIcon = createHintHand(this);
 
   setScale(iSx, iSy);
 
@@ -116,13 +114,5 @@ void RoomView::showRoundHint(int show) {
 }
 
 void RoomView::ShowHandHint(engine::Vec2 at, engine::Vec2 /*to*/, int /*mode*/) {
-  handIcon->stopAllActions();
-  handIcon->setOpacity(255);
-  handIcon->setPosition(at);
-  handIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::FadeIn::create(0.25f),
-      engine::DelayTime::create(0.25f),
-      engine::FadeOut::create(0.15f),
-  })));
-  handIcon->setVisible(true);
+  blinkHintHand(handIcon, at, HintBlink::Room);
 }

@@ -147,7 +147,7 @@ class SecondPopupOverAeroplane : public SecondPopup {
     harness().step();
     aeroplane = static_cast<PopupView*>(harness().scene()->childAt(0));
     SelectedPuzzel = 15;
-    second = PopupView2::create();
+    second = PopupView2::create([this] { aeroplane->DoneAirPlane(); });
     aeroplane->addChild(second, PopupView::kPopupZOrder, PopupView::kPopupTag);
     harness().step();
   }

@@ -615,7 +615,7 @@ TEST_F(WideScreenGame, BakesAndStrokesLandInDesignUnitsUnderARoomsScale) {
   auto* room = engine::make<engine::Layer>();
   room->setScale(iSx, iSy);
   scene->addChild(room);
-  PopupView* p = PopupView::create();
+  PopupView* p = PopupView::create(SelectedPuzzel, [] {});
   room->addChild(p, PopupView::kPopupZOrder, PopupView::kPopupTag);
   harness().step();
   ASSERT_LT(iSx, 1.0f);
