@@ -96,7 +96,7 @@ bool shows(const engine::Node* node) {
 
 const char* popupScreen(const PopupView* popup) {
   if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return "puzzle";  // the repair
-  switch (miniGameOf(popup->code)) {
+  switch (miniGameOf(popup->code())) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
       return "puzzle";

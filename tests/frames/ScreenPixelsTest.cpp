@@ -35,7 +35,7 @@ bool shows(const engine::Node* node) {
 
 Screen popupScreen(const PopupView* popup) {
   if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return Screen::Puzzle;  // the repair
-  switch (miniGameOf(popup->code)) {
+  switch (miniGameOf(popup->code())) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
       return Screen::Puzzle;

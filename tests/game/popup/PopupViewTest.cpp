@@ -14,11 +14,15 @@
 #include "game/app/SettingsKeys.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/menus/CommonClass.h"
+#include "game/popup/AeroplaneWash.h"
 #include "game/popup/Catalogue.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PopupView2.h"
+#include "game/popup/Puzzles.h"
+#include "game/popup/ScrubState.h"
 #include "game/room/RoomView.h"
 #include "game/routes/SceneRouter.h"
+#include "tests/game/popup/GameOf.h"
 #include "tests/game/popup/PopupFixture.h"
 
 namespace {
@@ -40,27 +44,27 @@ TEST_P(PopupOnShape, CarriesTheDisplayFitAndDimsTheWholeScreen) {
   EXPECT_FLOAT_EQ(popup->getScaleY(), iSy);
   EXPECT_EQ(count("PopupEntry.mp3"), 1);
 
-  ASSERT_NE(popup->handIcon, nullptr);
-  EXPECT_EQ(popup->handIcon->getFileName(), "HandIcon.png");
-  EXPECT_EQ(popup->handIcon->getAnchorPoint(), Vec2(0.05f, 0.95f));
-  EXPECT_EQ(popup->handIcon->getGlobalZOrder(), 100.0f);
+  ASSERT_NE(popup->handIcon(), nullptr);
+  EXPECT_EQ(popup->handIcon()->getFileName(), "HandIcon.png");
+  EXPECT_EQ(popup->handIcon()->getAnchorPoint(), Vec2(0.05f, 0.95f));
+  EXPECT_EQ(popup->handIcon()->getGlobalZOrder(), 100.0f);
 
-  ASSERT_NE(popup->touchListener, nullptr);
-  EXPECT_FALSE(popup->touchListener->isSwallowTouches());
+  ASSERT_NE(popup->touchListener(), nullptr);
+  EXPECT_FALSE(popup->touchListener()->isSwallowTouches());
 
   // The doubled backdrop, widened by bgS, covers all of the screen and not only the design area.
-  const engine::Rect dimmed = popup->puzzle.puzzelBg->getBoundingBox();
+  const engine::Rect dimmed = popup->puzzle()->puzzelBg->getBoundingBox();
   EXPECT_LE(dimmed.getMinX(), -iDiffX + 0.01f);
   EXPECT_GE(dimmed.getMaxX(), 1024 + iDiffX - 0.01f);
   EXPECT_LE(dimmed.getMinY(), 0.0f);
   EXPECT_GE(dimmed.getMaxY(), 768.0f);
 
   // A touch at a design point of the popup reaches it there, whatever the surface.
-  const Vec2 slot = popup->puzzle.pieceSprites[2]->getPosition();
+  const Vec2 slot = popup->puzzle()->pieceSprites[2]->getPosition();
   harness().touchDown(popup, slot);
-  EXPECT_EQ(popup->touchPos, slot);
-  EXPECT_EQ(popup->touchStartPos, slot);
-  EXPECT_EQ(popup->puzzle.selectedPiece, 2);
+  EXPECT_EQ(popup->touchPos(), slot);
+  EXPECT_EQ(popup->touchStartPos(), slot);
+  EXPECT_EQ(popup->puzzle()->selectedPiece, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupOnShape,
@@ -76,8 +80,9 @@ TEST_F(PopupTest, TheRouterBuildsThePopupSceneForDestination3) {
   NextScene1();
   harness().step();
   EXPECT_EQ(screenShown(), "PopupView");
-  ASSERT_NE(popupOfScene(), nullptr);
-  EXPECT_EQ(popupOfScene()->code, 50);
+  const PopupView* shown = popupOfScene();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->code(), 50);
 }
 
 TEST_F(PopupTest, DoneEventWithoutARoomLogsAndOpensTheCityMap) {
@@ -95,7 +100,7 @@ TEST_F(PopupTest, DoneEventWithoutARoomLogsAndOpensTheCityMap) {
 
 TEST_F(PopupTest, WhileASecondPopupIsOpenTouchesDoNothing) {
   PopupView* popup = openScene(7);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleBoard& b = *popup->puzzle();
   auto* second = engine::make<engine::Layer>();
   popup->addChild(second, PopupView::kPopupZOrder, PopupView::kPopupTag);
 
@@ -115,14 +120,14 @@ TEST_F(PopupTest, WhileASecondPopupIsOpenTouchesDoNothing) {
 TEST_F(PopupTest, LiftingTheFingerPutsAHeldToolBackOnItsIcon) {
   ASSERT_TRUE(popupPlays(71));
   PopupView* popup = openScene(71);
-  engine::Sprite* icon = popup->toolIcons[1];
-  engine::Sprite* tool = popup->toolSprites[1];
+  engine::Sprite* icon = popup->scrubbing()->toolIcons[1];
+  engine::Sprite* tool = popup->scrubbing()->toolSprites[1];
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(tool, nullptr);
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "lifted");
     harness().touchDown(popup, icon->getPosition());
-    ASSERT_EQ(popup->selectedTool, 1);
+    ASSERT_EQ(popup->scrubbing()->selectedTool, 1);
     EXPECT_EQ(icon->getOpacity(), 0);
     harness().touchMove(popup, {40, 700});  // off the object: no stage is finished
     if (cancel) {
@@ -130,30 +135,29 @@ TEST_F(PopupTest, LiftingTheFingerPutsAHeldToolBackOnItsIcon) {
     } else {
       harness().touchUp(popup, {40, 700});
     }
-    EXPECT_EQ(popup->selectedTool, 0);
+    EXPECT_EQ(popup->scrubbing()->selectedTool, 0);
     EXPECT_EQ(icon->getOpacity(), 255);
     EXPECT_TRUE(isParked(tool));
   }
 }
 
-// The aeroplane's ending, on a popup given the pictures and the overlay that code 84 sets up.
+// The aeroplane's ending, on the aeroplane wash as code 84 sets it up: the broken wheel and,
+// unseen, the repaired one at the same place, and the overlay.
 TEST_F(PopupTest, DoneAirPlaneShowsTheRepairedPartAndCompletesTheLevelAfter2s) {
-  PopupView* popup = openScene(3);
   ViewNo = 5;
-  popup->objectSprite2 = createSprite(popup, "5BgItem3.png", {420, 330});
-  popup->objectSprite2->setOpacity(0);
-  popup->objectSprite3 = createSprite(popup, "5BgItem4.png", {226, 175});
-  popup->overlay = CommonClass::create();
-  popup->addChild(popup->overlay, CommonClass::kZOrder, CommonClass::kTag);
+  PopupView* popup = openScene(84);
+  ASSERT_NE(popuptest::gameOf<AeroplaneWash>(popup).overlay(), nullptr);
+  ASSERT_EQ(popup->scrubbing()->objectSprite2->getOpacity(), 0);
+  const Vec2 part = popup->scrubbing()->objectSprite2->getPosition();
 
   popup->DoneAirPlane();
-  EXPECT_EQ(popup->objectSprite3->getOpacity(), 0);
-  EXPECT_EQ(popup->objectSprite2->getOpacity(), 255);
+  EXPECT_EQ(popup->scrubbing()->objectSprite3->getOpacity(), 0);
+  EXPECT_EQ(popup->scrubbing()->objectSprite2->getOpacity(), 255);
   EXPECT_EQ(count("Particle1.mp3"), 1);
   bool burstOnThePart = false;
   for (engine::Node* child : popup->getChildren())
     burstOnThePart |= child->pictureName() == "Tool_Completion.plist" &&
-                      child->getPosition() == Vec2(420, 330) && child->getLocalZOrder() == 100000;
+                      child->getPosition() == part && child->getLocalZOrder() == 100000;
   EXPECT_TRUE(burstOnThePart);
 
   auto cleaned = [] {
@@ -170,16 +174,15 @@ TEST_F(PopupTest, AnArmedAeroplaneOpensTheRepairPuzzleOnTheFirstTouchAnywhere) {
   PopupView* popup = openScene(84);
   ASSERT_NE(popup, nullptr);
   // The broken part as the last tool stage leaves it.
-  popup->objectSprite3 = createSprite(popup, "5BgItem4.png", {226, 175});
-  popup->objectSprite3->setOpacity(254);
+  popup->scrubbing()->objectSprite3->setOpacity(254);
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
   auto* second = dynamic_cast<PopupView2*>(popup->getChildByTag(PopupView::kPopupTag));
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getLocalZOrder(), PopupView::kPopupZOrder);
-  EXPECT_EQ(popup->objectSprite3->getOpacity(), 255) << "armed once only";
+  EXPECT_EQ(popup->scrubbing()->objectSprite3->getOpacity(), 255) << "armed once only";
   EXPECT_EQ(SelectedPuzzel, 15);
-  EXPECT_FALSE(popup->handIcon->isVisible());
+  EXPECT_FALSE(popup->handIcon()->isVisible());
 
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
@@ -207,7 +210,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getLocalZOrder(), RoomView::kPopupZOrder);
   EXPECT_FLOAT_EQ(popup->getScaleX(), 1.0f) << "the room above carries the fit";
-  EXPECT_EQ(popup->code, 17);
+  EXPECT_EQ(popup->code(), 17);
 
   // The room ignores its touches, even on an armed task.
   engine::Sprite* fixMe = room->view().items[8];

@@ -77,8 +77,8 @@ TEST_P(PuzzleRoom, PlayedByTouchesToItsCleanedKey) {
     ++taps;
     PopupView* popup = openPopup();
     if (popup == nullptr) continue;  // a tap-to-fix task
-    played.push_back(popup->code);
-    ASSERT_TRUE(hands.solve(popup)) << "code " << popup->code;
+    played.push_back(popup->code());
+    ASSERT_TRUE(hands.solve(popup)) << "code " << popup->code();
     ASSERT_TRUE(stepUntil([&] { return openPopup() == nullptr; }, 2.0)) << "it never closed";
   }
   EXPECT_EQ(played, c.codes);
