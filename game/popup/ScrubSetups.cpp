@@ -38,6 +38,19 @@ void ScrubbingGame::scraperAndOwnSpray(const std::string& bottle, Vec2 iconAt, V
 }
 
 void ScrubbingGame::ScrubSetup() {
+  switch (kind_) {
+    case MiniGame::CrackAndGum:
+      return setUpCrackAndGum();
+    case MiniGame::TwoToolScrub:
+      return setUpTwoTools();
+    case MiniGame::Welding:
+      return setUpWelding();
+    default:
+      return;
+  }
+}
+
+void ScrubbingGame::setUpCrackAndGum() {
   const std::string c = std::to_string(code);
   switch (code) {
     case 51:
@@ -93,6 +106,14 @@ void ScrubbingGame::ScrubSetup() {
       toolIcons[1]->setRotation(-45);
       dirtLayers = 2;
       break;
+    default:
+      break;
+  }
+}
+
+void ScrubbingGame::setUpTwoTools() {
+  const std::string c = std::to_string(code);
+  switch (code) {
     case 71:
     case 72:
     case 74: {
@@ -184,24 +205,24 @@ void ScrubbingGame::ScrubSetup() {
       dirtSprites[1]->setVisible(false);
       scraperAndOwnSpray("79PTool1.png", {880, 500}, {21, 111}, kBehindTool, 0.82f, 0.74f, 0.7f);
       break;
-    case 80: {
-      blackBackdrop();
-      frameSprite = picture("PopUpPopup2.png", {548, 440}, 1, 1.1f);
-      objectSprite = picture("80Pbg1.png", {560, 450});
-      dirtSprites[1] = picture("80Pcrack1.png", {640, 490});
-      DirtSetup();
-      scrub.bake(nullptr, {frameSprite, objectSprite, dirtSprites[1]});
-      dirtSprites[1]->setVisible(false);
-      const Vec2 torchGrip{0.12f, 0.82f};
-      icon(1, "80PTool1.png", {950, 300})->setAnchorPoint(torchGrip);
-      // The second slot stays far out of reach: welding has one tool.
-      toolIcons[2] = picture("80PTool1.png", {820, 6600});
-      Sprite* torch = held(1, "80PTool1.png", torchGrip);
-      held(2, "80PTool1.png");
-      toolSprites[3] = weldingSpark(torch);
-      break;
-    }
     default:
       break;
   }
+}
+
+void ScrubbingGame::setUpWelding() {
+  blackBackdrop();
+  frameSprite = picture("PopUpPopup2.png", {548, 440}, 1, 1.1f);
+  objectSprite = picture("80Pbg1.png", {560, 450});
+  dirtSprites[1] = picture("80Pcrack1.png", {640, 490});
+  DirtSetup();
+  scrub.bake(nullptr, {frameSprite, objectSprite, dirtSprites[1]});
+  dirtSprites[1]->setVisible(false);
+  const Vec2 torchGrip{0.12f, 0.82f};
+  icon(1, "80PTool1.png", {950, 300})->setAnchorPoint(torchGrip);
+  // The second slot stays far out of reach: welding has one tool.
+  toolIcons[2] = picture("80PTool1.png", {820, 6600});
+  Sprite* torch = held(1, "80PTool1.png", torchGrip);
+  held(2, "80PTool1.png");
+  toolSprites[3] = weldingSpark(torch);
 }

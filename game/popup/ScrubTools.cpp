@@ -55,11 +55,12 @@ constexpr ScrubRow twoTools(int code, float brush, std::size_t threshold, const 
   return row;
 }
 
-constexpr ScrubRow welding() {
+// Welding and the kitchen sink: one tool, which clears its layer.
+constexpr ScrubRow oneTool(int code, std::size_t threshold, const ScrubTool& tool) {
   ScrubRow row;
-  row.code = 80;
-  row.threshold = 3;
-  row.tools = {nullptr, &kTorch};
+  row.code = code;
+  row.threshold = threshold;
+  row.tools = {nullptr, &tool};
   return row;
 }
 
@@ -70,14 +71,6 @@ constexpr ScrubRow washroom(int code, const ScrubTool& last) {
   row.brushScale = 2.0f;
   row.toolsOffered = 4;
   row.tools = {nullptr, &kSceneBrush, &kSoapBrush, nullptr, &last};
-  return row;
-}
-
-constexpr ScrubRow kitchenSink() {
-  ScrubRow row;
-  row.code = 83;
-  row.threshold = 8;
-  row.tools = {nullptr, &kDishSponge};
   return row;
 }
 
@@ -110,10 +103,10 @@ constexpr ScrubRow kRows[] = {
     twoTools(77, 1.4f, 5, kWideScraper, kWideSpray, kOne),
     twoTools(78, 2.0f, 5, kBigScraper, kBigSpray, FirstBake::TwoGumsOnly),
     twoTools(79, 1.4f, 5, kWideScraper, kWideSpray, kOne),
-    welding(),
+    oneTool(80, 3, kTorch),
     washroom(81, kToiletScrubber),
     washroom(82, kBathSponge),
-    kitchenSink(),
+    oneTool(83, 8, kDishSponge),
     aeroplaneWash(),
 };
 

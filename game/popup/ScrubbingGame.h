@@ -114,6 +114,10 @@ class ScrubbingGame : public PopupGame, protected ScrubState {
   void rubGum();
   // Codes 71-79: the first tool's cracks and gum baked away.
   void bakeFirstLayer();
+  // The set-up rows of codes 51-55, 71-79 and 80.
+  void setUpCrackAndGum();
+  void setUpTwoTools();
+  void setUpWelding();
   // The tools of the set-up rows: codes 51-55's scraper; 71-75's small scraper and spray; 77-79's
   // scraper and a spray bottle of the code's own.
   void scraper(engine::Vec2 iconAt);
