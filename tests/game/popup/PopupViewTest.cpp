@@ -15,11 +15,16 @@
 #include "game/app/SpriteHelpers.h"
 #include "game/menus/CommonClass.h"
 #include "game/popup/AeroplaneWash.h"
+#include "game/popup/BathGame.h"
 #include "game/popup/Catalogue.h"
+#include "game/popup/KitchenSink.h"
+#include "game/popup/PicturePuzzle.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PopupView2.h"
 #include "game/popup/Puzzles.h"
 #include "game/popup/ScrubState.h"
+#include "game/popup/ToiletGame.h"
+#include "game/popup/WirePuzzle.h"
 #include "game/room/RoomView.h"
 #include "game/routes/SceneRouter.h"
 #include "tests/game/popup/GameOf.h"
@@ -189,6 +194,58 @@ TEST_F(PopupTest, AnArmedAeroplaneOpensTheRepairPuzzleOnTheFirstTouchAnywhere) {
   int seconds = 0;
   for (engine::Node* child : popup->getChildren()) seconds += child->getTag() == 911 ? 1 : 0;
   EXPECT_EQ(seconds, 1);
+}
+
+// Each code runs the game of its kind, and only that one: what the frame hands the touches to
+// and what those who read the popup see of it.
+TEST_F(PopupTest, EachCodeRunsTheGameOfItsKind) {
+  for (int code : {1, 15, 17, 50, 51, 55, 71, 79, 80, 81, 82, 83, 84}) {
+    SCOPED_TRACE(code);
+    PopupView* popup = openScene(code);
+    const MiniGame kind = miniGameOf(code);
+    EXPECT_EQ(popup->kind(), kind);
+    const bool puzzle = kind == MiniGame::PicturePuzzle || kind == MiniGame::WirePuzzle;
+    EXPECT_EQ(popup->puzzle() != nullptr, puzzle);
+    EXPECT_EQ(popup->scrubbing() != nullptr, !puzzle);
+    EXPECT_EQ(puzzle ? popup->puzzle()->code : popup->scrubbing()->code, code);
+    EXPECT_EQ(popup->gameAs<PicturePuzzle>() != nullptr, kind == MiniGame::PicturePuzzle);
+    EXPECT_EQ(popup->gameAs<WirePuzzle>() != nullptr, kind == MiniGame::WirePuzzle);
+    EXPECT_EQ(popup->gameAs<ToiletGame>() != nullptr, kind == MiniGame::Toilet);
+    EXPECT_EQ(popup->gameAs<BathGame>() != nullptr, kind == MiniGame::Bath);
+    EXPECT_EQ(popup->gameAs<KitchenSink>() != nullptr, kind == MiniGame::KitchenSink);
+    EXPECT_EQ(popup->gameAs<AeroplaneWash>() != nullptr, kind == MiniGame::AeroplaneWash);
+  }
+}
+
+// Over any parent the popup calls what it was made with, once, and then removes itself; it
+// neither logs nor opens the map, which only a popup run alone does.
+TEST_F(PopupTest, DoneEventCallsWhatThePopupWasMadeWithAndRemovesIt) {
+  engine::Scene* scene = harness().runEmptyScene();
+  auto* parent = engine::make<engine::Layer>();
+  scene->addChild(parent);
+  int calls = 0;
+  PopupView* popup = PopupView::create(71, [&calls] { ++calls; });
+  ASSERT_NE(popup, nullptr);
+  parent->addChild(popup, PopupView::kPopupZOrder, PopupView::kPopupTag);
+  popup->DoneEvent();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(parent->getChildByTag(PopupView::kPopupTag), nullptr);
+  EXPECT_EQ(count("PopupExit.mp3"), 1);
+  EXPECT_FALSE(logged("popup done 71"));
+  EXPECT_EQ(engine::Director::instance().getPendingScene(), nullptr) << "no new screen comes";
+  EXPECT_NE(NextNo, 1) << "nor is the map asked for";
+}
+
+// A code that is no mini-game gets the frame alone: no game, and touches do nothing.
+TEST_F(PopupTest, ACodeThatIsNoMiniGameGetsTheFrameAlone) {
+  PopupView* popup = openScene(14);
+  EXPECT_EQ(popup->kind(), MiniGame::None);
+  EXPECT_EQ(popup->puzzle(), nullptr);
+  EXPECT_EQ(popup->scrubbing(), nullptr);
+  const std::size_t children = popup->getChildrenCount();
+  harness().drag(popup, {500, 400}, {600, 300}, 4);
+  EXPECT_EQ(popup->getChildrenCount(), children);
+  EXPECT_FALSE(logged("popup done 14"));
 }
 
 // --- Over a room ---------------------------------------------------------------------------
