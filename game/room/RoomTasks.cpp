@@ -12,7 +12,6 @@
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
 #include "game/app/Sequencing.h"
-#include "game/menus/CommonClass.h"
 #include "game/room/DirtView.h"
 #include "game/room/DragLevels.h"
 #include "game/room/RoomTaskChanges.h"
