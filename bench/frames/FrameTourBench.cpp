@@ -96,7 +96,7 @@ bool shows(const engine::Node* node) {
 
 const char* popupScreen(const PopupView* popup) {
   if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return "puzzle";  // the repair
-  switch (miniGameOf(popup->code)) {
+  switch (miniGameOf(popup->code())) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
       return "puzzle";
@@ -110,10 +110,10 @@ const char* popupScreen(const PopupView* popup) {
 const char* roomScreen(const RoomView* room) {
   if (const auto* popup = dynamic_cast<const PopupView*>(room->getChildByTag(RoomView::kPopupTag)))
     return popupScreen(popup);
-  if (const DirtView* dirt = room->dirtLayer) {
-    if (shows(dirt->binBody)) return "dustbin";
-    if (dirt->phase >= dirttools::kFirstTool && dirt->phase <= dirttools::kLastTool &&
-        shows(dirt->tools[static_cast<std::size_t>(dirt->phase)]))
+  if (const DirtView* dirt = room->view().dirtLayer) {
+    if (shows(dirt->view().binBody)) return "dustbin";
+    if (dirt->view().phase >= dirttools::kFirstTool && dirt->view().phase <= dirttools::kLastTool &&
+        shows(dirt->view().tools[static_cast<std::size_t>(dirt->view().phase)]))
       return "tools";
   }
   return "room";

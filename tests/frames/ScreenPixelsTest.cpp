@@ -35,7 +35,7 @@ bool shows(const engine::Node* node) {
 
 Screen popupScreen(const PopupView* popup) {
   if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return Screen::Puzzle;  // the repair
-  switch (miniGameOf(popup->code)) {
+  switch (miniGameOf(popup->code())) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
       return Screen::Puzzle;
@@ -56,10 +56,10 @@ Screen screenShown() {
   const auto* room = static_cast<const RoomView*>(root);
   if (const auto* popup = dynamic_cast<const PopupView*>(room->getChildByTag(RoomView::kPopupTag)))
     return popupScreen(popup);
-  if (const DirtView* dirt = room->dirtLayer) {
-    if (shows(dirt->binBody)) return Screen::Dustbin;
-    if (dirt->phase >= dirttools::kFirstTool && dirt->phase <= dirttools::kLastTool &&
-        shows(dirt->tools[static_cast<std::size_t>(dirt->phase)]))
+  if (const DirtView* dirt = room->view().dirtLayer) {
+    if (shows(dirt->view().binBody)) return Screen::Dustbin;
+    if (dirt->view().phase >= dirttools::kFirstTool && dirt->view().phase <= dirttools::kLastTool &&
+        shows(dirt->view().tools[static_cast<std::size_t>(dirt->view().phase)]))
       return Screen::Tools;
   }
   return Screen::Room;

@@ -27,6 +27,7 @@
 #include "game/app/SpriteHelpers.h"
 #include "game/popup/CheckPoints.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/ScrubTools.h"
 #include "game/popup/WaterDrops.h"
 #include "game/room/DirtLayouts.h"
@@ -265,7 +266,7 @@ std::vector<Row> scrubbingRows(Pictures& pictures) {
   return rows;
 }
 
-std::vector<Target> boxesOf(const std::array<engine::Sprite*, PopupView::kDirtSlots>& slots,
+std::vector<Target> boxesOf(const std::array<engine::Sprite*, ScrubState::kDirtSlots>& slots,
                             int first, int last) {
   std::vector<Target> out;
   for (int k = first; k <= last; ++k) {
@@ -283,8 +284,8 @@ std::vector<Row> popupPictureRows(int code, PopupView* popup) {
   const std::string c = "code " + std::to_string(code);
   std::vector<Row> rows;
   Row icons{c + " tool icons", {{0, 0}, {0, 0}, true}, {}, 0};
-  for (std::size_t k = 1; k < popup->toolIcons.size(); ++k) {
-    const engine::Sprite* icon = popup->toolIcons[k];
+  for (std::size_t k = 1; k < popup->scrubbing()->toolIcons.size(); ++k) {
+    const engine::Sprite* icon = popup->scrubbing()->toolIcons[k];
     if (icon == nullptr || isParked(icon)) continue;
     // An icon not offered yet waits one window width to the right of its place.
     const float waiting = icon->getPosition().x >= 1024 ? 1024.0f : 0.0f;
@@ -297,21 +298,21 @@ std::vector<Row> popupPictureRows(int code, PopupView* popup) {
   if (code >= 51 && code <= 55) {
     Row gum{c + " stage 2 finger",
             {{0, 0}, {0, 0}, true},
-            boxesOf(popup->gumSprites, 1, popup->dirtLayers),
+            boxesOf(popup->scrubbing()->gumSprites, 1, popup->scrubbing()->dirtLayers),
             0};
     gum.mustReach = gum.targets.size();
     rows.push_back(gum);
   } else if (code == 81) {
     rows.push_back({c + " stage 3 tool 3",
                     {{120, 180}, {0, 0}, true},
-                    boxesOf(popup->dirtSprites, 5, 10),
+                    boxesOf(popup->scrubbing()->dirtSprites, 5, 10),
                     6,
                     code,
                     3});
   } else if (code == 82) {
     rows.push_back({c + " stage 1 tool 3",
                     {{-50, 185}, {0, 0}, true},
-                    boxesOf(popup->dirtSprites, 5, 9),
+                    boxesOf(popup->scrubbing()->dirtSprites, 5, 9),
                     5,
                     code,
                     3});
@@ -458,7 +459,8 @@ class FingerReach : public roomtest::PackShapeTest<Shape> {
       for (Row& row : popupPictureRows(code, popup)) rows.push_back(std::move(row));
       for (Row& row : rows) {
         if (row.code != code || row.held) continue;
-        const engine::Sprite* held = popup->toolSprites[static_cast<std::size_t>(row.tool)];
+        const engine::Sprite* held =
+            popup->scrubbing()->toolSprites[static_cast<std::size_t>(row.tool)];
         EXPECT_NE(held, nullptr) << row.what;
         if (held == nullptr) continue;
         row.held = HeldLook{held->getFileName(),
@@ -472,7 +474,8 @@ class FingerReach : public roomtest::PackShapeTest<Shape> {
         harness().advance(0.2);
         for (Row& row : rows) {
           if (row.code != code || row.tool == 0) continue;
-          const engine::Sprite* held = popup->toolSprites[static_cast<std::size_t>(row.tool)];
+          const engine::Sprite* held =
+              popup->scrubbing()->toolSprites[static_cast<std::size_t>(row.tool)];
           if (held == nullptr || !row.held) continue;
           for (const engine::Node* child : held->getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
