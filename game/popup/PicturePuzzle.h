@@ -16,7 +16,7 @@ class PicturePuzzle : public PopupGame {
   void touchMoved(engine::Vec2 at) override { board_.dragPiece(at); }
   void touchEnded(engine::Vec2 /*at*/) override { board_.dropPiece(); }
 
-  // The board as it stands, for those who read the puzzle (the tests and the built-in player).
+  // The board, whose view() shows the puzzle as it stands to those who read it (the tests).
   const PuzzleBoard& board() const { return board_; }
 
  private:

@@ -58,18 +58,18 @@ TEST_P(PopupOnShape, CarriesTheDisplayFitAndDimsTheWholeScreen) {
   EXPECT_FALSE(popup->touchListener()->isSwallowTouches());
 
   // The doubled backdrop, widened by bgS, covers all of the screen and not only the design area.
-  const engine::Rect dimmed = popup->puzzle()->puzzelBg->getBoundingBox();
+  const engine::Rect dimmed = popup->puzzle()->view().puzzelBg->getBoundingBox();
   EXPECT_LE(dimmed.getMinX(), -iDiffX + 0.01f);
   EXPECT_GE(dimmed.getMaxX(), 1024 + iDiffX - 0.01f);
   EXPECT_LE(dimmed.getMinY(), 0.0f);
   EXPECT_GE(dimmed.getMaxY(), 768.0f);
 
   // A touch at a design point of the popup reaches it there, whatever the surface.
-  const Vec2 slot = popup->puzzle()->pieceSprites[2]->getPosition();
+  const Vec2 slot = popup->puzzle()->view().pieceSprites[2]->getPosition();
   harness().touchDown(popup, slot);
   EXPECT_EQ(popup->touchPos(), slot);
   EXPECT_EQ(popup->touchStartPos(), slot);
-  EXPECT_EQ(popup->puzzle()->selectedPiece, 2);
+  EXPECT_EQ(popup->puzzle()->view().selectedPiece, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupOnShape,
@@ -105,7 +105,7 @@ TEST_F(PopupTest, DoneEventWithoutARoomLogsAndOpensTheCityMap) {
 
 TEST_F(PopupTest, WhileASecondPopupIsOpenTouchesDoNothing) {
   PopupView* popup = openScene(7);
-  const PuzzleBoard& b = *popup->puzzle();
+  const PuzzleState& b = popup->puzzle()->view();
   auto* second = engine::make<engine::Layer>();
   popup->addChild(second, PopupView::kPopupZOrder, PopupView::kPopupTag);
 
@@ -207,7 +207,7 @@ TEST_F(PopupTest, EachCodeRunsTheGameOfItsKind) {
     const bool puzzle = kind == MiniGame::PicturePuzzle || kind == MiniGame::WirePuzzle;
     EXPECT_EQ(popup->puzzle() != nullptr, puzzle);
     EXPECT_EQ(popup->scrubbing() != nullptr, !puzzle);
-    EXPECT_EQ(puzzle ? popup->puzzle()->code : popup->scrubbing()->code, code);
+    EXPECT_EQ(puzzle ? popup->puzzle()->view().code : popup->scrubbing()->code, code);
     EXPECT_EQ(popup->gameAs<PicturePuzzle>() != nullptr, kind == MiniGame::PicturePuzzle);
     EXPECT_EQ(popup->gameAs<WirePuzzle>() != nullptr, kind == MiniGame::WirePuzzle);
     EXPECT_EQ(popup->gameAs<ToiletGame>() != nullptr, kind == MiniGame::Toilet);

@@ -234,7 +234,7 @@ std::vector<Row> aeroplane(Size surface) {
     ADD_FAILURE() << "the armed wheel did not open its puzzle";
     return {plane, drops, repair};
   }
-  const PuzzleBoard& b = *second->puzzle();
+  const PuzzleState& b = second->puzzle()->view();
   for (int k = 1; k <= 3; ++k) {
     const auto idx = static_cast<std::size_t>(k);
     s.h().drag(second, b.pieceSprites[idx]->getPosition(),

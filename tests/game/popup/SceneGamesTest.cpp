@@ -488,12 +488,12 @@ TEST_F(SceneGame, AeroplaneArmedATouchAnywhereOpensThePuzzleWhichHandsBack) {
   harness().tap(p, centre(p->scrubbing()->toolIcons[1]));
   EXPECT_EQ(p->scrubbing()->selectedTool, 0);
   p->scrubbing()->toolIcons[1]->setOpacity(0);
-  const Vec2 slot = second->puzzle()->pieceSprites[1]->getPosition();
+  const Vec2 slot = second->puzzle()->view().pieceSprites[1]->getPosition();
   harness().touchDown(second, slot);
   harness().touchMove(second, {500, 300});
   harness().touchCancel();
-  EXPECT_EQ(second->puzzle()->pieceSprites[1]->getPosition(), slot);
-  EXPECT_EQ(second->puzzle()->selectedPiece, 0);
+  EXPECT_EQ(second->puzzle()->view().pieceSprites[1]->getPosition(), slot);
+  EXPECT_EQ(second->puzzle()->view().selectedPiece, 0);
 
   play().solveRepair(second);
   harness().advance(1.6);

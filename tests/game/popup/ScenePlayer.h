@@ -192,7 +192,7 @@ class ScenePlayer {
 
   // The wheel's puzzle, piece by piece, by drags on the second popup.
   void solveRepair(PopupView2* second) {
-    const PuzzleBoard& b = *second->puzzle();
+    const PuzzleState& b = second->puzzle()->view();
     for (int k = 1; k <= b.pieceCount; ++k) {
       const auto idx = static_cast<std::size_t>(k);
       const Vec2 target = b.pieceTargets[idx];
