@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/cairo/CairoCanvas.h"
+#include "engine/render/gles/GlesFrame.h"
 
 namespace engine {
 
@@ -64,7 +65,8 @@ class CanvasRenderer::Recorder final : public Canvas {
   const Texture& target_;
 };
 
-CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight) {
+CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight)
+    : backend_(currentRenderBackend()) {
   keepLargeBuffersOutOfTheHeap();
   resize(surfaceWidth, surfaceHeight);
 }
@@ -167,6 +169,16 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   }
   canvas_->flush();
   draws_.clear();
+  stats_ = {painted_, 0, 0};
+}
+
+void CanvasRenderer::compositeFullSurface(const Texture& picture) {
+  CairoCanvas canvas(*frame_, 1.0f, 1.0f);
+  TextureDraw d;
+  d.texture = &picture;
+  d.source = {0, 0, static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+  d.size = {static_cast<float>(frame_->width()), static_cast<float>(frame_->height())};
+  canvas.drawTexture(d, AffineTransform::identity());
 }
 
 bool CanvasRenderer::savePng(const std::filesystem::path& file) const {
