@@ -15,7 +15,6 @@
 namespace engine {
 
 class CairoCanvas;
-class GlesFrame;
 class PictureCopyCache;
 
 // Draws each frame of the running scene into a surface: cleared to black, then the scene's draw
@@ -85,6 +84,10 @@ class CanvasRenderer : public FrameRenderer {
   // one textured quad. The next renderFrame() draws the scene as usual.
   void compositeFullSurface(const Texture& picture);
 
+  // With OpenGL ES in a window: draws the last frame over the window's frame buffer, of `width` ×
+  // `height` pixels (the host then swaps it). With cairo it does nothing: the host uploads data().
+  void present(int width, int height);
+
  private:
   // What the nodes asked to draw in this frame, in order: a picture, or a clearing of the surface.
   struct Draw {
@@ -93,11 +96,11 @@ class CanvasRenderer : public FrameRenderer {
     std::optional<Color4F> clear;
   };
   class Recorder;
+  void renderWithGles(Scene& scene, float sx, float sy);
 
   RenderBackend backend_;
   std::unique_ptr<Texture> frame_;
   std::unique_ptr<CairoCanvas> canvas_;
-  std::unique_ptr<GlesFrame> gles_;
   FrameStats stats_;
   Size canvasScale_;
   bool shortcuts_ = true;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GlesPicture;
+
+// Everything the OpenGL ES canvases share in the process's one context: the shader program, the
+// vertex and index buffers, the pictures' device copies and the batch being gathered.
+//
+// Only what WebGL 2 also has is used: OpenGL ES 3.0 core, GLSL ES 3.00, vertex data in buffer
+// objects filled with glBufferData/glBufferSubData (no client-side arrays, no mapped buffers), no
+// extensions. Pictures keep their ARGB32 bytes on the device as they are in memory (B, G, R, A on
+// a little-endian machine) in an RGBA8 texture; the shader reads them swizzled and writes frame
+// buffers back in the same order, so that neither upload nor read-back converts a pixel. Frame
+// buffer rows run from the top, as the pictures' rows do.
+//
+// Draws are gathered into one batch while they share a target, a texture, a blend mode and a
+// filter; anything else (another texture, a clear, a read-back) issues the batch first, as one
+// draw call. The order of draws is kept.
+class GlesDevice {
+ public:
+  // One corner of a quad, in target pixels (rows from the top), with the picture pixel it shows.
+  struct Vertex {
+    float x, y;
+    float u, v;                      // picture pixels
+    float left, top, right, bottom;  // the picture pixels it may show (see `fade`)
+    std::uint8_t tintR, tintG, tintB, opacity;
+    // 0: beyond its rectangle the picture repeats its edge pixels; 1: it fades out over a pixel
+    // (bilinear sampling against transparent surroundings), or with Nearest stops at the edge.
+    float fade;
+  };
+
+  struct Counters {
+    std::size_t drawCalls = 0;
+    std::size_t uploads = 0;
+    std::size_t uploadedBytes = 0;
+    std::size_t readBacks = 0;
+  };
+
+  // The device of the current context (GlesContext must be ready).
+  static GlesDevice& instance();
+
+  // Adds one quad (four corners in order around it) drawing `picture` into `target`.
+  void addQuad(Texture& target, const Texture& picture, BlendMode blend, SamplingFilter filter,
+               const Vertex (&corners)[4]);
+  // Sets every pixel of `target` to the premultiplied colour, without blending.
+  void clear(Texture& target, Color4F color);
+  // Issues the batch gathered so far.
+  void flush();
+  // Waits until the device has finished everything issued (for timing).
+  void finish();
+  // Draws `frame` (a picture the device drew) over the whole current window frame buffer, of
+  // `width` × `height` pixels, with rows flipped as a window wants them.
+  void present(const Texture& frame, int width, int height);
+
+  const Counters& counters() const { return counters_; }
+  // Bytes of pictures held on the device now.
+  std::size_t deviceBytes() const { return deviceBytes_; }
+
+  // For the pictures' device copies.
+  void readBack(GLuint framebuffer, int width, int height, std::uint32_t* pixels);
+  // Issues the batch first if it uses the texture or frame buffer, then deletes them.
+  void release(GLuint texture, GLuint framebuffer, std::size_t bytes);
+
+ private:
+  GlesDevice();
+  // The texture holding `picture`'s current pixels, uploaded if it is new or changed.
+  GLuint textureOf(const Texture& picture);
+  // The picture's device copy with its current pixels: made and uploaded if it is new, uploaded
+  // again if it changed in memory.
+  GlesPicture& currentCopy(const Texture& picture);
+  // The frame buffer drawing into `target`'s device copy.
+  GLuint framebufferOf(Texture& target);
+
+  GLuint program_ = 0, presentProgram_ = 0;
+  GLint toClip_ = -1, pictureSize_ = -1, nearest_ = -1;
+  GLint presentPicture_ = -1;
+  GLuint presentArray_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+  std::size_t vertexBufferBytes_ = 0;
+
+  // The batch being gathered.
+  // (By the device's names and sizes: a picture may go before its batch is issued, see release.)
+  struct Batch {
+    GLuint framebuffer = 0;
+    int targetWidth = 0, targetHeight = 0;
+    GLuint texture = 0;
+    int pictureWidth = 0, pictureHeight = 0;
+    BlendMode blend = BlendMode::Normal;
+    SamplingFilter filter = SamplingFilter::Smooth;
+  };
+  std::vector<Vertex> vertices_;
+  Batch batch_;
+
+  Counters counters_;
+  std::size_t deviceBytes_ = 0;
+};
+
+}  // namespace engine
