@@ -225,8 +225,10 @@ void CanvasRenderer::compositeFullSurface(const Texture& picture) {
   canvas.drawTexture(d, AffineTransform::identity());
 }
 
-void CanvasRenderer::present(int width, int height) {
-  if (backend_ == RenderBackend::Gles) GlesDevice::instance().present(*frame_, width, height);
+void CanvasRenderer::present(int windowWidth, int windowHeight, int x, int y, int width,
+                             int height) {
+  if (backend_ == RenderBackend::Gles)
+    GlesDevice::instance().present(*frame_, windowWidth, windowHeight, x, y, width, height);
 }
 
 bool CanvasRenderer::savePng(const std::filesystem::path& file) const {

@@ -84,9 +84,10 @@ class CanvasRenderer : public FrameRenderer {
   // one textured quad. The next renderFrame() draws the scene as usual.
   void compositeFullSurface(const Texture& picture);
 
-  // With OpenGL ES in a window: draws the last frame over the window's frame buffer, of `width` ×
-  // `height` pixels (the host then swaps it). With cairo it does nothing: the host uploads data().
-  void present(int width, int height);
+  // With OpenGL ES in a window: draws the last frame into the box (x, y, width, height), y down,
+  // of the window's frame buffer of windowWidth × windowHeight pixels, the rest black (the host
+  // then swaps it). With cairo it does nothing: the host uploads data().
+  void present(int windowWidth, int windowHeight, int x, int y, int width, int height);
 
  private:
   // What the nodes asked to draw in this frame, in order: a picture, or a clearing of the surface.

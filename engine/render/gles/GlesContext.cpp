@@ -123,26 +123,15 @@ bool versionAtLeast3() {
 bool GlesContext::ensure(std::string& error) {
   State& s = state();
   if (s.ready) return true;
-  // A context the host made current (SDL's window context) is used as it is.
-  if (eglGetCurrentContext() == EGL_NO_CONTEXT && !headless(error)) return false;
+  // A context the host made current (SDL's window context, through EGL or the window system's
+  // own API) is used as it is.
+  const bool hostHasOne =
+      eglGetCurrentContext() != EGL_NO_CONTEXT || glGetString(GL_VERSION) != nullptr;
+  if (!hostHasOne && !headless(error)) return false;
   if (!versionAtLeast3()) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     error = std::string("the current context is not OpenGL ES 3 but ") +
             (version != nullptr ? version : "unknown");
-    return false;
-  }
-  s.ready = true;
-  ++s.generation;
-  return true;
-}
-
-bool GlesContext::adoptCurrent(std::string& error) {
-  State& s = state();
-  if (s.ready) return true;
-  if (!versionAtLeast3()) {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    error = std::string("the window's context is not OpenGL ES 3 but ") +
-            (version != nullptr ? version : "none");
     return false;
   }
   s.ready = true;

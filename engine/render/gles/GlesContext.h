@@ -12,10 +12,6 @@ class GlesContext {
  public:
   // Makes sure a context is current; false with the reason when none can be had.
   static bool ensure(std::string& error);
-  // For a host that made its own OpenGL ES 3 context current (SDL's window context, which may
-  // not come from EGL): takes it as the process's context. False with the reason when it is not
-  // OpenGL ES 3.
-  static bool adoptCurrent(std::string& error);
   // Whether a context has been had (and so GL calls may be made on this thread).
   static bool ready();
   // Counts every context this process has had: objects made in one are not freed into another.

@@ -343,11 +343,16 @@ void GlesDevice::finish() {
   glFinish();
 }
 
-void GlesDevice::present(const Texture& frame, int width, int height) {
+void GlesDevice::present(const Texture& frame, int windowWidth, int windowHeight, int x, int y,
+                         int width, int height) {
   flush();
   const GLuint texture = textureOf(frame);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // A window's rows run from the bottom.
+  glViewport(x, windowHeight - y - height, width, height);
   glDisable(GL_BLEND);
   glUseProgram(presentProgram_);
   glUniform1i(presentPicture_, 0);

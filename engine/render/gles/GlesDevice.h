@@ -58,9 +58,10 @@ class GlesDevice {
   void flush();
   // Waits until the device has finished everything issued (for timing).
   void finish();
-  // Draws `frame` (a picture the device drew) over the whole current window frame buffer, of
-  // `width` × `height` pixels, with rows flipped as a window wants them.
-  void present(const Texture& frame, int width, int height);
+  // Draws `frame` into the box (x, y, width, height), y down, of the window frame buffer of
+  // windowWidth × windowHeight pixels, the rest black, with rows and bytes as a window wants them.
+  void present(const Texture& frame, int windowWidth, int windowHeight, int x, int y, int width,
+               int height);
 
   const Counters& counters() const { return counters_; }
   // Bytes of pictures held on the device now.
