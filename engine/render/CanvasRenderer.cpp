@@ -202,7 +202,7 @@ void CanvasRenderer::renderWithGles(Scene& scene, float sx, float sy) {
     canvas.drawTexture(d.draw, d.world);
     if (canvas.lastDrawReached()) ++painted_;
   }
-  canvas.flush();
+  canvas.submit();
   draws_.clear();
   cleared_ = true;
   const GlesDevice::Counters& after = GlesDevice::instance().counters();

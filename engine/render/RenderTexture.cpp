@@ -77,6 +77,7 @@ void RenderTexture::beginWithClear(Color4F color) {
 
 void RenderTexture::end() {
   canvas_.reset();  // flushes
+  if (gles_) gles_->submit();
   gles_.reset();
 }
 

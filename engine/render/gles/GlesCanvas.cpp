@@ -131,4 +131,8 @@ void GlesCanvas::flush() {
   GlesDevice::instance().flush();
 }
 
+void GlesCanvas::submit() {
+  GlesDevice::instance().submit();
+}
+
 }  // namespace engine

@@ -30,6 +30,8 @@ class GlesCanvas : public Canvas {
 
   // Issues what was drawn so far to the device.
   void flush();
+  // And has the driver run it (the end of a frame or of a render texture's drawing).
+  void submit();
   // Whether the last drawTexture() reached the target.
   bool lastDrawReached() const { return reached_; }
 

@@ -31,11 +31,13 @@ void main() {
   texel = texelIn;
   rect = rectIn;
   fade = fadeIn;
-  colour = vec4(tintIn.rgb * tintIn.a, tintIn.a);
+  colour = vec4(tintIn.bgr * tintIn.a, tintIn.a);
 }
 )";
 
-// The picture's bytes are B, G, R, A in the texture's r, g, b, a; so are the target's.
+// The picture's bytes are B, G, R, A in the texture's r, g, b, a; so are the target's, so the
+// colour is applied in that order too. An upright picture (fade 0) is one texture read: its edge
+// pixels repeat through the sampler's clamping. A turned one is held to its region and fades.
 const char* const kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -47,17 +49,18 @@ flat in float fade;
 in vec4 colour;
 out vec4 result;
 void main() {
-  vec2 t = clamp(texel, rect.xy + 0.5, rect.zw - 0.5);
-  vec4 c = texture(picture, t / pictureSize).bgra;
-  if (fade > 0.5) {
-    if (nearest) {
-      if (any(lessThan(texel, rect.xy)) || any(greaterThanEqual(texel, rect.zw))) c = vec4(0.0);
-    } else {
-      vec2 w = clamp(texel - rect.xy + 0.5, 0.0, 1.0) * clamp(rect.zw - texel + 0.5, 0.0, 1.0);
-      c *= w.x * w.y;
-    }
+  if (fade < 0.5) {
+    result = texture(picture, texel / pictureSize) * colour;
+    return;
   }
-  result = (c * colour).bgra;
+  vec4 c = texture(picture, clamp(texel, rect.xy + 0.5, rect.zw - 0.5) / pictureSize);
+  if (nearest) {
+    if (any(lessThan(texel, rect.xy)) || any(greaterThanEqual(texel, rect.zw))) c = vec4(0.0);
+  } else {
+    vec2 w = clamp(texel - rect.xy + 0.5, 0.0, 1.0) * clamp(rect.zw - texel + 0.5, 0.0, 1.0);
+    c *= w.x * w.y;
+  }
+  result = c * colour;
 }
 )";
 
@@ -146,6 +149,8 @@ class GlesPicture final : public DeviceCopy {
   std::size_t bytes_;
   unsigned generation_;
   std::uint64_t revision_ = 0;  // the picture's revision the device's pixels show
+  // Every pixel opaque (as uploaded; unknown, so false, once the device drew into it).
+  bool opaque_ = false;
 };
 
 namespace {
@@ -243,6 +248,11 @@ GlesPicture& GlesDevice::currentCopy(const Texture& picture) {
                     GL_UNSIGNED_BYTE, pixels);
   }
   copy->revision_ = picture.revision();
+  const auto* argb = reinterpret_cast<const std::uint32_t*>(pixels);
+  copy->opaque_ = std::all_of(
+      argb,
+      argb + static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()),
+      [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
   ++counters_.uploads;
   counters_.uploadedBytes += bytes;
   return *copy;
@@ -265,18 +275,25 @@ void GlesDevice::addQuad(Texture& target, const Texture& picture, BlendMode blen
                          SamplingFilter filter, const Vertex (&corners)[4]) {
   // The picture's texture and the target's frame buffer are settled before they join a batch:
   // an upload cannot disturb a batch in flight.
-  const GLuint texture = textureOf(picture);
+  const GlesPicture& copy = currentCopy(picture);
   const GLuint framebuffer = framebufferOf(target);
-  if (framebuffer != batch_.framebuffer || texture != batch_.texture || blend != batch_.blend ||
-      filter != batch_.filter || vertices_.size() + 4 > kCornersPerCall) {
+  // An opaque upright picture at full opacity gives every pixel it covers its own colour: drawn
+  // without reading the pixels under it.
+  const bool replace = blend == BlendMode::Normal && copy.opaque_ && corners[0].opacity == 255 &&
+                       corners[0].fade == 0;
+  if (framebuffer != batch_.framebuffer || copy.texture_ != batch_.texture ||
+      blend != batch_.blend || replace != batch_.replace || filter != batch_.filter ||
+      vertices_.size() + 4 > kCornersPerCall) {
     flush();
-    batch_ = {framebuffer,     target.width(),   target.height(), texture,
-              picture.width(), picture.height(), blend,           filter};
+    batch_ = {framebuffer,      target.width(), target.height(), copy.texture_, picture.width(),
+              picture.height(), blend,          replace,         filter};
   }
   vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
   // Readers of the target's pixels now read them back from the device (after this batch).
   target.markDrawnOnDevice();
-  currentCopy(target).revision_ = target.revision();
+  GlesPicture& drawn = currentCopy(target);
+  drawn.revision_ = target.revision();
+  drawn.opaque_ = false;
 }
 
 void GlesDevice::flush() {
@@ -295,7 +312,10 @@ void GlesDevice::flush() {
   const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glEnable(GL_BLEND);
+  if (batch_.replace)
+    glDisable(GL_BLEND);
+  else
+    glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
   switch (batch_.blend) {
     case BlendMode::Normal:
@@ -335,7 +355,14 @@ void GlesDevice::clear(Texture& target, Color4F color) {
   glClear(GL_COLOR_BUFFER_BIT);
   ++counters_.drawCalls;
   target.markDrawnOnDevice();
-  currentCopy(target).revision_ = target.revision();
+  GlesPicture& cleared = currentCopy(target);
+  cleared.revision_ = target.revision();
+  cleared.opaque_ = false;
+}
+
+void GlesDevice::submit() {
+  flush();
+  glFlush();
 }
 
 void GlesDevice::finish() {

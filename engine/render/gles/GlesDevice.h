@@ -56,6 +56,10 @@ class GlesDevice {
   void clear(Texture& target, Color4F color);
   // Issues the batch gathered so far.
   void flush();
+  // Issues it and hands everything issued to the driver to run (the end of a frame, or of drawing
+  // into a render texture): a driver that gathers work until asked would otherwise hold frames of
+  // it, and the pictures freed meanwhile.
+  void submit();
   // Waits until the device has finished everything issued (for timing).
   void finish();
   // Draws `frame` into the box (x, y, width, height), y down, of the window frame buffer of
@@ -96,6 +100,7 @@ class GlesDevice {
     GLuint texture = 0;
     int pictureWidth = 0, pictureHeight = 0;
     BlendMode blend = BlendMode::Normal;
+    bool replace = false;  // drawn without blending
     SamplingFilter filter = SamplingFilter::Smooth;
   };
   std::vector<Vertex> vertices_;
