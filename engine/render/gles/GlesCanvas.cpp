@@ -45,6 +45,7 @@ void GlesCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world)
   reached_ = false;
   if (d.texture == nullptr || d.opacity == 0 || d.texture == &target_) return;
   if (d.texture->width() <= 0 || d.texture->height() <= 0) return;
+  if (!GlesDevice::instance().canHold(*d.texture)) return;
   if (!(d.size.width > 0 && d.size.height > 0 && d.source.size.width > 0 &&
         d.source.size.height > 0)) {
     return;

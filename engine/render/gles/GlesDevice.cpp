@@ -209,12 +209,24 @@ GlesDevice::GlesDevice() {
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, fade)));
   glBindVertexArray(0);
 
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DITHER);  // the same bytes on every run and every driver
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   vertices_.reserve(kCornersPerCall);
+}
+
+bool GlesDevice::canHold(const Texture& picture) {
+  if (picture.width() <= maxTextureSide_ && picture.height() <= maxTextureSide_) return true;
+  if (std::find(refused_.begin(), refused_.end(), picture.id()) == refused_.end()) {
+    refused_.push_back(picture.id());
+    log("canvas: " + picture.name() + " (" + std::to_string(picture.width()) + "x" +
+        std::to_string(picture.height()) + ") is larger than the device's textures (" +
+        std::to_string(maxTextureSide_) + " a side): not drawn");
+  }
+  return false;
 }
 
 GLuint GlesDevice::textureOf(const Texture& picture) {

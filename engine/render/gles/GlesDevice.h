@@ -67,6 +67,10 @@ class GlesDevice {
   void present(const Texture& frame, int windowWidth, int windowHeight, int x, int y, int width,
                int height);
 
+  // Whether the device can hold `picture` as a texture (its sides within GL_MAX_TEXTURE_SIZE:
+  // 16384 on Mesa, 4096 on some phones). A picture it cannot hold is logged once and not drawn.
+  bool canHold(const Texture& picture);
+
   const Counters& counters() const { return counters_; }
   // Bytes of pictures held on the device now.
   std::size_t deviceBytes() const { return deviceBytes_; }
@@ -106,6 +110,8 @@ class GlesDevice {
   std::vector<Vertex> vertices_;
   Batch batch_;
 
+  GLint maxTextureSide_ = 0;
+  std::vector<std::uint64_t> refused_;  // pictures logged as too large
   Counters counters_;
   std::size_t deviceBytes_ = 0;
 };
