@@ -180,7 +180,7 @@ struct ScreenFigures {
   FrameDifference frame;
   int renderTextures = 0;
   FrameDifference renderTexture;
-  int firstWorstFrame = -1;  // where the frame differed most
+  int firstRefused = -1;  // the first frame the tolerance refused, kept from both renderers
 };
 
 class BackendPixelsTest : public ::testing::TestWithParam<Tour> {
@@ -243,12 +243,10 @@ TEST_P(BackendPixelsTest, OpenGlEsDrawsEveryFrameAsCairoDoes) {
       gles.renderFrame(*scene);
       ScreenFigures& s = figures[r.screen];
       const FrameDifference d = frametest::differenceOf(*r.frame, gles.frame());
-      if (s.frames == 0 || d.largestChannel > s.frame.largestChannel) {
-        s.firstWorstFrame = frame;
-        if (!frametest::kFrameTolerance.admits(d)) {
-          engine::writePng(*r.frame, refusedFrameFile(tour, frame, "cairo"));
-          engine::writePng(gles.frame(), refusedFrameFile(tour, frame, "gles"));
-        }
+      if (s.firstRefused < 0 && !frametest::kFrameTolerance.admits(d)) {
+        s.firstRefused = frame;
+        engine::writePng(*r.frame, refusedFrameFile(tour, frame, "cairo"));
+        engine::writePng(gles.frame(), refusedFrameFile(tour, frame, "gles"));
       }
       s.frame.widen(d);
       ++s.frames;
@@ -278,9 +276,8 @@ TEST_P(BackendPixelsTest, OpenGlEsDrawsEveryFrameAsCairoDoes) {
                   s.renderTexture.describe().c_str());
     EXPECT_GE(s.frames, kFewestFramesCompared) << frametest::screenName(screen) << " was not shown";
     EXPECT_TRUE(frametest::kFrameTolerance.admits(s.frame))
-        << frametest::screenName(screen) << ", worst at frame " << s.firstWorstFrame << ": "
-        << s.frame.describe()
-        << "; both drawings of it: " << refusedFrameFile(tour, s.firstWorstFrame, "cairo|gles");
+        << frametest::screenName(screen) << ": " << s.frame.describe() << "; frame "
+        << s.firstRefused << " from both: " << refusedFrameFile(tour, s.firstRefused, "cairo|gles");
     EXPECT_TRUE(s.renderTextures == 0 || frametest::kRenderTextureTolerance.admits(s.renderTexture))
         << frametest::screenName(screen) << "'s render textures: " << s.renderTexture.describe();
   }
