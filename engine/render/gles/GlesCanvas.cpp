@@ -72,7 +72,14 @@ void GlesCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world)
   const auto w = static_cast<double>(target_.width()), h = static_cast<double>(target_.height());
   if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= w || box.getMinY() >= h) return;
 
-  // The device pixels the quad covers, and the picture pixels it may show.
+  // The device pixels the quad covers, and the picture pixels it may show. Only pixels whose
+  // sampling reaches the picture's content (its pixels that are not transparent, grown by the
+  // pixel bilinear sampling reaches) are covered: a transparent source changes nothing under any
+  // blend mode, and a window-sized layer with a few spots on it then costs the spots.
+  const GlesDevice::Content content = GlesDevice::instance().contentOf(*d.texture);
+  if (content.known && content.empty()) return;
+  const auto tw = static_cast<float>(d.texture->width());
+  const auto th = static_cast<float>(d.texture->height());
   double x0, y0, x1, y1;
   GlesDevice::Vertex corner{};
   if (upright) {
@@ -81,17 +88,49 @@ void GlesCanvas::drawTexture(const TextureDraw& d, const AffineTransform& world)
     x1 = std::round(box.getMaxX());
     y1 = std::round(box.getMaxY());
     if (x1 <= x0 || y1 <= y0) return;
+    if (content.known) {
+      // Beyond the picture its edge pixels repeat: content on an edge reaches as far as the region.
+      const float left = content.x0 == 0
+                             ? r.getMinX()
+                             : std::max(r.getMinX(), static_cast<float>(content.x0) - 1.0f);
+      const float top = content.y0 == 0
+                            ? r.getMinY()
+                            : std::max(r.getMinY(), static_cast<float>(content.y0) - 1.0f);
+      const float right = content.x1 == d.texture->width()
+                              ? r.getMaxX()
+                              : std::min(r.getMaxX(), static_cast<float>(content.x1) + 1.0f);
+      const float bottom = content.y1 == d.texture->height()
+                               ? r.getMaxY()
+                               : std::min(r.getMaxY(), static_cast<float>(content.y1) + 1.0f);
+      if (right <= left || bottom <= top) return;
+      const Rect reach = pictureToDevice.applyToRect({left, top, right - left, bottom - top});
+      x0 = std::max(x0, std::floor(static_cast<double>(reach.getMinX())));
+      y0 = std::max(y0, std::floor(static_cast<double>(reach.getMinY())));
+      x1 = std::min(x1, std::ceil(static_cast<double>(reach.getMaxX())));
+      y1 = std::min(y1, std::ceil(static_cast<double>(reach.getMaxY())));
+    }
     // Beyond the region the whole picture's pixels, then its edge pixels repeated.
     corner.left = 0;
     corner.top = 0;
-    corner.right = static_cast<float>(d.texture->width());
-    corner.bottom = static_cast<float>(d.texture->height());
+    corner.right = tw;
+    corner.bottom = th;
     corner.fade = 0;
   } else {
-    x0 = std::floor(box.getMinX()) - 1;
-    y0 = std::floor(box.getMinY()) - 1;
-    x1 = std::ceil(box.getMaxX()) + 1;
-    y1 = std::ceil(box.getMaxY()) + 1;
+    // The region fades out over half a picture pixel beyond its edges.
+    float left = r.getMinX() - 1, top = r.getMinY() - 1, right = r.getMaxX() + 1,
+          bottom = r.getMaxY() + 1;
+    if (content.known) {
+      left = std::max(left, static_cast<float>(content.x0) - 1.0f);
+      top = std::max(top, static_cast<float>(content.y0) - 1.0f);
+      right = std::min(right, static_cast<float>(content.x1) + 1.0f);
+      bottom = std::min(bottom, static_cast<float>(content.y1) + 1.0f);
+      if (right <= left || bottom <= top) return;
+    }
+    const Rect reach = pictureToDevice.applyToRect({left, top, right - left, bottom - top});
+    x0 = std::floor(static_cast<double>(reach.getMinX())) - 1;
+    y0 = std::floor(static_cast<double>(reach.getMinY())) - 1;
+    x1 = std::ceil(static_cast<double>(reach.getMaxX())) + 1;
+    y1 = std::ceil(static_cast<double>(reach.getMaxY())) + 1;
     corner.left = r.getMinX();
     corner.top = r.getMinY();
     corner.right = r.getMaxX();

@@ -35,9 +35,34 @@ void main() {
 }
 )";
 
+// Upright pictures: one texture read, the edge pixels repeating through the sampler's clamping.
+// Kept this plain on purpose: a software driver has fast paths for shaders of this shape.
+const char* const kPlainVertexShader = R"(#version 300 es
+uniform vec4 toClip;
+uniform vec2 pictureSize;
+in vec2 position;
+in vec2 texelIn;
+in vec4 tintIn;
+out vec2 uv;
+out vec4 colour;
+void main() {
+  gl_Position = vec4(position * toClip.xy + toClip.zw, 0.0, 1.0);
+  uv = texelIn / pictureSize;
+  colour = vec4(tintIn.bgr * tintIn.a, tintIn.a);
+}
+)";
+const char* const kPlainFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in highp vec2 uv;
+in vec4 colour;
+out vec4 result;
+void main() { result = texture(picture, uv) * colour; }
+)";
+
 // The picture's bytes are B, G, R, A in the texture's r, g, b, a; so are the target's, so the
-// colour is applied in that order too. An upright picture (fade 0) is one texture read: its edge
-// pixels repeat through the sampler's clamping. A turned one is held to its region and fades.
+// colour is applied in that order too. A turned picture is held to its region and fades out
+// beyond it (or with Nearest stops at its edge).
 const char* const kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -49,10 +74,6 @@ flat in float fade;
 in vec4 colour;
 out vec4 result;
 void main() {
-  if (fade < 0.5) {
-    result = texture(picture, texel / pictureSize) * colour;
-    return;
-  }
   vec4 c = texture(picture, clamp(texel, rect.xy + 0.5, rect.zw - 0.5) / pictureSize);
   if (nearest) {
     if (any(lessThan(texel, rect.xy)) || any(greaterThanEqual(texel, rect.zw))) c = vec4(0.0);
@@ -96,15 +117,17 @@ GLuint compile(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint link(const char* vertexSource, const char* fragmentSource,
-            std::initializer_list<const char*> attributes) {
+// The vertex attributes' names, each at its Vertex field's location.
+constexpr const char* kAttributes[] = {"position", "texelIn", "rectIn", "tintIn", "fadeIn"};
+
+GLuint link(const char* vertexSource, const char* fragmentSource) {
   const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource);
   const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   GLuint location = 0;
-  for (const char* name : attributes) glBindAttribLocation(program, location++, name);
+  for (const char* name : kAttributes) glBindAttribLocation(program, location++, name);
   glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -151,9 +174,34 @@ class GlesPicture final : public DeviceCopy {
   std::uint64_t revision_ = 0;  // the picture's revision the device's pixels show
   // Every pixel opaque (as uploaded; unknown, so false, once the device drew into it).
   bool opaque_ = false;
+  GlesDevice::Content content_;
 };
 
 namespace {
+
+// What upload learns of a picture's pixels: whether all are opaque, and where its content lies.
+void scan(GlesPicture& copy, const std::uint32_t* argb, int width, int height) {
+  bool opaque = true;
+  int x0 = width, y0 = height, x1 = 0, y1 = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * width;
+    int first = -1, last = -1;
+    for (int x = 0; x < width; ++x) {
+      if ((row[x] >> 24) != 0xFFu) opaque = false;
+      if (row[x] != 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  copy.opaque_ = opaque;
+  copy.content_ = {true, x0, y0, x1, y1};
+}
 
 GlesPicture* copyOf(const Texture& t) {
   auto* copy = dynamic_cast<GlesPicture*>(t.deviceCopy());
@@ -169,14 +217,17 @@ GlesDevice& GlesDevice::instance() {
 }
 
 GlesDevice::GlesDevice() {
-  program_ =
-      link(kVertexShader, kFragmentShader, {"position", "texelIn", "rectIn", "tintIn", "fadeIn"});
-  toClip_ = glGetUniformLocation(program_, "toClip");
-  pictureSize_ = glGetUniformLocation(program_, "pictureSize");
-  nearest_ = glGetUniformLocation(program_, "nearest");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
-  presentProgram_ = link(kPresentVertexShader, kPresentFragmentShader, {});
+  for (const bool fading : {false, true}) {
+    Program& p = programs_[fading ? 1 : 0];
+    p.name = fading ? link(kVertexShader, kFragmentShader)
+                    : link(kPlainVertexShader, kPlainFragmentShader);
+    p.toClip = glGetUniformLocation(p.name, "toClip");
+    p.pictureSize = glGetUniformLocation(p.name, "pictureSize");
+    p.nearest = glGetUniformLocation(p.name, "nearest");
+    glUseProgram(p.name);
+    glUniform1i(glGetUniformLocation(p.name, "picture"), 0);
+  }
+  presentProgram_ = link(kPresentVertexShader, kPresentFragmentShader);
   presentPicture_ = glGetUniformLocation(presentProgram_, "picture");
 
   glGenVertexArrays(1, &presentArray_);  // no attributes: the corners come from gl_VertexID
@@ -229,6 +280,10 @@ bool GlesDevice::canHold(const Texture& picture) {
   return false;
 }
 
+GlesDevice::Content GlesDevice::contentOf(const Texture& picture) {
+  return currentCopy(picture).content_;
+}
+
 GLuint GlesDevice::textureOf(const Texture& picture) {
   return currentCopy(picture).texture_;
 }
@@ -260,11 +315,7 @@ GlesPicture& GlesDevice::currentCopy(const Texture& picture) {
                     GL_UNSIGNED_BYTE, pixels);
   }
   copy->revision_ = picture.revision();
-  const auto* argb = reinterpret_cast<const std::uint32_t*>(pixels);
-  copy->opaque_ = std::all_of(
-      argb,
-      argb + static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()),
-      [](std::uint32_t p) { return (p >> 24) == 0xFFu; });
+  scan(*copy, reinterpret_cast<const std::uint32_t*>(pixels), picture.width(), picture.height());
   ++counters_.uploads;
   counters_.uploadedBytes += bytes;
   return *copy;
@@ -291,14 +342,15 @@ void GlesDevice::addQuad(Texture& target, const Texture& picture, BlendMode blen
   const GLuint framebuffer = framebufferOf(target);
   // An opaque upright picture at full opacity gives every pixel it covers its own colour: drawn
   // without reading the pixels under it.
+  const bool fading = corners[0].fade != 0;
   const bool replace = blend == BlendMode::Normal && copy.opaque_ && corners[0].opacity == 255 &&
                        corners[0].fade == 0;
   if (framebuffer != batch_.framebuffer || copy.texture_ != batch_.texture ||
-      blend != batch_.blend || replace != batch_.replace || filter != batch_.filter ||
-      vertices_.size() + 4 > kCornersPerCall) {
+      blend != batch_.blend || replace != batch_.replace || fading != batch_.fading ||
+      filter != batch_.filter || vertices_.size() + 4 > kCornersPerCall) {
     flush();
     batch_ = {framebuffer,      target.width(), target.height(), copy.texture_, picture.width(),
-              picture.height(), blend,          replace,         filter};
+              picture.height(), blend,          replace,         fading,        filter};
   }
   vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
   // Readers of the target's pixels now read them back from the device (after this batch).
@@ -306,19 +358,21 @@ void GlesDevice::addQuad(Texture& target, const Texture& picture, BlendMode blen
   GlesPicture& drawn = currentCopy(target);
   drawn.revision_ = target.revision();
   drawn.opaque_ = false;
+  drawn.content_ = {};
 }
 
 void GlesDevice::flush() {
   if (vertices_.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, batch_.framebuffer);
   glViewport(0, 0, batch_.targetWidth, batch_.targetHeight);
-  glUseProgram(program_);
-  glUniform4f(toClip_, 2.0f / static_cast<float>(batch_.targetWidth),
+  const Program& program = programs_[batch_.fading ? 1 : 0];
+  glUseProgram(program.name);
+  glUniform4f(program.toClip, 2.0f / static_cast<float>(batch_.targetWidth),
               2.0f / static_cast<float>(batch_.targetHeight), -1.0f, -1.0f);
-  glUniform2f(pictureSize_, static_cast<float>(batch_.pictureWidth),
+  glUniform2f(program.pictureSize, static_cast<float>(batch_.pictureWidth),
               static_cast<float>(batch_.pictureHeight));
   const bool nearest = batch_.filter == SamplingFilter::Nearest;
-  glUniform1i(nearest_, nearest ? 1 : 0);
+  if (program.nearest >= 0) glUniform1i(program.nearest, nearest ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batch_.texture);
   const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
@@ -370,6 +424,7 @@ void GlesDevice::clear(Texture& target, Color4F color) {
   GlesPicture& cleared = currentCopy(target);
   cleared.revision_ = target.revision();
   cleared.opaque_ = false;
+  cleared.content_ = {};
 }
 
 void GlesDevice::submit() {

@@ -71,6 +71,16 @@ class GlesDevice {
   // 16384 on Mesa, 4096 on some phones). A picture it cannot hold is logged once and not drawn.
   bool canHold(const Texture& picture);
 
+  // The box of a picture's pixels that are not transparent, in picture pixels (rows from the top),
+  // [x0, x1) × [y0, y1); not known for a picture the device drew into.
+  struct Content {
+    bool known = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+  // Uploads the picture first if needed (its content is found as it is uploaded).
+  Content contentOf(const Texture& picture);
+
   const Counters& counters() const { return counters_; }
   // Bytes of pictures held on the device now.
   std::size_t deviceBytes() const { return deviceBytes_; }
@@ -90,8 +100,13 @@ class GlesDevice {
   // The frame buffer drawing into `target`'s device copy.
   GLuint framebufferOf(Texture& target);
 
-  GLuint program_ = 0, presentProgram_ = 0;
-  GLint toClip_ = -1, pictureSize_ = -1, nearest_ = -1;
+  // Upright pictures [0], turned ones [1].
+  struct Program {
+    GLuint name = 0;
+    GLint toClip = -1, pictureSize = -1, nearest = -1;
+  };
+  Program programs_[2];
+  GLuint presentProgram_ = 0;
   GLint presentPicture_ = -1;
   GLuint presentArray_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
   std::size_t vertexBufferBytes_ = 0;
@@ -105,6 +120,7 @@ class GlesDevice {
     int pictureWidth = 0, pictureHeight = 0;
     BlendMode blend = BlendMode::Normal;
     bool replace = false;  // drawn without blending
+    bool fading = false;   // turned: the program that fades the edges
     SamplingFilter filter = SamplingFilter::Smooth;
   };
   std::vector<Vertex> vertices_;
