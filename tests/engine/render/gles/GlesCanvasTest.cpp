@@ -126,6 +126,15 @@ TEST_F(GlesCanvasTest, PicturesAreUploadedOnceAndReleasedWithTheirLastHolder) {
 TEST_F(GlesCanvasTest, DrawsWhatCairoDrawsWithinRounding) {
   writePicture("q.png", quadrants(24, 16, kRed, kGreen, kBlue, kYellow));
   writePicture("glow.png", solid(10, 10, {40, 80, 120, 255}));
+  // A layer that is mostly transparent: only what its spots reach is drawn, one spot touching
+  // the picture's edge (whose pixels an upright picture repeats beyond it).
+  Texture sparse("sparse", 80, 60);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 80; ++x)
+      if ((x >= 40 && x < 46 && y >= 20 && y < 26) || (x >= 74 && y >= 50 && y < 55))
+        reinterpret_cast<std::uint32_t*>(sparse.data())[y * 80 + x] =
+            premultiply({250, 250, 250, 200});
+  writePicture("sparse.png", sparse);
   const auto scene = [&] {
     useSurface(160, 120, 320, 240);  // two pixels per unit: pictures scaled up
     sprite("q.png", {30, 30});
@@ -137,6 +146,10 @@ TEST_F(GlesCanvasTest, DrawsWhatCairoDrawsWithinRounding) {
     mirrored->setFlippedX(true);
     mirrored->setFlippedY(true);
     mirrored->setColor({255, 128, 0});
+    Sprite* layer = sprite("sparse.png", {80.3f, 60.2f});
+    layer->setScale(1.9f, 1.6f);
+    Sprite* turnedLayer = sprite("sparse.png", {60, 50});
+    turnedLayer->setRotation(-20);
     for (int i = 0; i < 3; ++i) {
       Sprite* glow = sprite("glow.png", {110.0f + 6.3f * static_cast<float>(i), 95});
       glow->setBlendMode(BlendMode::Additive);
