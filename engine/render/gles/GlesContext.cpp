@@ -4,6 +4,7 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -136,6 +137,13 @@ bool GlesContext::ensure(std::string& error) {
   }
   s.ready = true;
   ++s.generation;
+  // Mesa's software driver frees the textures a process deleted only once the work queued before
+  // them is done: at exit that work is finished first, so that nothing the process let go of is
+  // still held when it ends (a leak checker looks then).
+  static const bool finishAtExit = std::atexit([] {
+                                     if (state().ready) glFinish();
+                                   }) == 0;
+  (void)finishAtExit;
   return true;
 }
 
