@@ -98,7 +98,8 @@ bool looksLikeLevelList(const std::string& word) {
 }
 
 // Options that take one value: given twice, the first would be dropped without a word.
-constexpr const char* kOnceOnlyOptions[] = {"--level", "--popup", "--autoplay", "--seed"};
+constexpr const char* kOnceOnlyOptions[] = {"--level", "--popup", "--autoplay", "--seed",
+                                            "--renderer"};
 
 bool onceOnly(std::string_view name) {
   return std::find(std::begin(kOnceOnlyOptions), std::end(kOnceOnlyOptions), name) !=
@@ -154,6 +155,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
            throw CommandLineError(option + ": expected a real calendar date YYYY-MM-DD, got " +
                                   quote(value));
          options.date = *date;
+       }},
+      {"--renderer",
+       [&](const std::string& option, const std::string& value) {
+         // Named here, not through the renderer's library: the command line links no canvas.
+         if (value == "cairo")
+           options.renderer = engine::RenderBackend::Cairo;
+         else if (value == "gles")
+           options.renderer = engine::RenderBackend::Gles;
+         else
+           throw CommandLineError(option + ": expected cairo or gles, got " + quote(value));
        }},
       {"--record", [&](const std::string& option,
                        const std::string& value) { options.record = nonEmptyPath(option, value); }},
@@ -255,6 +266,10 @@ std::string usageText() {
                      line a level; exit 0 once all are recorded clean in the settings store, 1
                      if not. In a window: the game plays itself until a real click or key
   --draw             headless runs compose every frame (by default only for a shot)
+  --renderer NAME    what draws the frames: cairo (default; on the CPU) or gles (OpenGL ES 3,
+                     as phones and, as WebGL 2, browsers draw: in a window through SDL's
+                     context, headless through EGL without a window). Shots, dumps and the
+                     game's play are the same with either; exit 2 if gles has no context
   --record FILE      write the session's touches and back keys to FILE as a script that
                      replays it (headless, from the same start: its first lines give the
                      options, the seed and the date the session ran with)
@@ -272,7 +287,8 @@ running screen's root layer):
   dump FILE.json       save time, globals, settings and the scene tree as JSON
 
 Without --script a headless run lasts 5 s of game time; a window stays until it is closed.
-Exit status: 0 done, 2 bad arguments or script line, 1 failure at run time, 130 or 143
+Exit status: 0 done, 2 bad arguments or script line (or no OpenGL ES context for
+--renderer gles), 1 failure at run time, 130 or 143
 when SIGINT or SIGTERM ended the run (at the next frame, after the normal shutdown).
 A window needs a display (DISPLAY or WAYLAND_DISPLAY); without one, use --headless.
 

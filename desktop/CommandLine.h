@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/StartScreen.h"
+#include "engine/render/RenderBackend.h"
 
 namespace desktop {
 
@@ -28,6 +29,8 @@ struct Options {
   std::optional<std::vector<int>> autoplay;     // --autoplay: the levels the player plays
   bool draw = false;                            // --draw: headless runs compose every frame
   std::optional<std::filesystem::path> record;  // --record: the session's input as a script
+  // --renderer: what draws the frames (cairo on the CPU, or OpenGL ES 3).
+  engine::RenderBackend renderer = engine::RenderBackend::Cairo;
   bool fullscreen = false;
   bool help = false;
   bool version = false;
@@ -42,7 +45,8 @@ class CommandLineError : public std::runtime_error {
 // Parses the arguments after the program name. Options take their value as the next argument or
 // after '=' ("--size 800x600" or "--size=800x600"). Throws CommandLineError for an unknown
 // option, a missing or malformed value, a stray positional argument, two different start
-// screens, an option that takes one value given twice (--level, --popup, --autoplay, --seed), or
+// screens, an option that takes one value given twice (--level, --popup, --autoplay, --seed,
+// --renderer), or
 // options that cannot go together. Whether the application can open a start screen is its own check
 // (StartScreen.h).
 Options parseCommandLine(const std::vector<std::string>& args);

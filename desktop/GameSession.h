@@ -27,6 +27,13 @@ class RunError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The renderer asked for cannot draw here (--renderer gles without an OpenGL ES 3 context): the
+// run cannot start as asked (exit status 2); what() gives the reason.
+class RendererUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // What both hosts share: the platform set up from the options, the drawing surface, the
 // application, the host services and the `scene CLASS` lines of the event log. The start-up order
 // is fixed by the constructor and start():

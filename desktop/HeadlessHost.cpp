@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "desktop/Autoplay.h"
 #include "desktop/GameSession.h"
@@ -17,6 +18,7 @@
 #include "desktop/StopSignal.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Director.h"
+#include "engine/render/RenderBackend.h"
 
 namespace desktop {
 
@@ -37,6 +39,11 @@ void finishRecording(InputRecorder* recorder) {
 }  // namespace
 
 int runHeadless(const HostRun& run) {
+  // Chosen before the session makes its renderer; OpenGL ES through EGL without a window.
+  std::string error;
+  if (!engine::useRenderBackend(run.options.renderer, error))
+    throw RendererUnavailable(std::string("--renderer ") +
+                              engine::renderBackendName(run.options.renderer) + ": " + error);
   // No device, but the sounds are still found and decoded, so a missing or broken one is
   // reported as a window would report it.
   GameSession session(run.options, engine::SdlMixerAudio::openSilent());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "desktop/Autoplay.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/RenderBackend.h"
 
 namespace desktop {
 
@@ -68,16 +70,56 @@ class SdlVideo {
   }
 };
 
+// The window, made before the session: with OpenGL ES the session's renderer draws through the
+// window's context, which must be current when the renderer is chosen.
+struct OpenedWindow {
+  SdlPtr<SDL_Window> window;
+  SDL_GLContext gl = nullptr;  // with --renderer gles
+};
+
+OpenedWindow openWindow(const Options& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const bool gles = options.renderer == engine::RenderBackend::Gles;
+  if (gles) {
+    flags |= SDL_WINDOW_OPENGL;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  }
+  OpenedWindow opened;
+  opened.window.reset(SDL_CreateWindow("Tidyburg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
+  if (!opened.window) {
+    const std::string why = std::string("cannot create the window: ") + SDL_GetError();
+    if (gles) throw RendererUnavailable("--renderer gles: " + why);
+    throw RunError(why);
+  }
+  std::string error;
+  if (gles) {
+    opened.gl = SDL_GL_CreateContext(opened.window.get());
+    if (opened.gl == nullptr)
+      throw RendererUnavailable(std::string("--renderer gles: no OpenGL ES 3 context: ") +
+                                SDL_GetError());
+    if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  }
+  if (!engine::useRenderBackend(options.renderer, error))
+    throw RendererUnavailable(std::string("--renderer ") +
+                              engine::renderBackendName(options.renderer) + ": " + error);
+  return opened;
+}
+
 class Window {
  public:
-  Window(const Options& options, GameSession& session) : session_(session) {
+  Window(const Options& options, GameSession& session, OpenedWindow opened)
+      : session_(session), window_(std::move(opened.window)), gl_(opened.gl) {
     surface_ = {static_cast<float>(options.width), static_cast<float>(options.height)};
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fullscreen_ = options.fullscreen;
-    window_.reset(SDL_CreateWindow("Tidyburg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags));
-    if (!window_) throw RunError(std::string("cannot create the window: ") + SDL_GetError());
+    if (gl_ != nullptr) return;  // the frames go straight to the context's frame buffer
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -146,6 +188,17 @@ class Window {
   }
 
   void present() {
+    if (gl_ != nullptr) {
+      int w = 0, h = 0;
+      SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+      const SurfaceFit fit =
+          SurfaceFit::compute(surface_, {static_cast<float>(w), static_cast<float>(h)});
+      session_.renderer().present(w, h, static_cast<int>(fit.x), static_cast<int>(fit.y),
+                                  static_cast<int>(fit.width + 0.5f),
+                                  static_cast<int>(fit.height + 0.5f));
+      SDL_GL_SwapWindow(window_.get());
+      return;
+    }
     const engine::CanvasRenderer& canvas = session_.renderer();
     SDL_UpdateTexture(texture_.get(), nullptr, canvas.data(), canvas.stride());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -253,6 +306,8 @@ class Window {
   GameSession& session_;
   engine::Size surface_;
   SdlPtr<SDL_Window> window_;
+  // The process keeps the context to its end: the pictures' device copies are released into it.
+  SDL_GLContext gl_ = nullptr;
   SdlPtr<SDL_Renderer> renderer_;
   SdlPtr<SDL_Texture> texture_;
   bool fullscreen_ = false;
@@ -275,11 +330,12 @@ double secondsBetween(Uint64 from, Uint64 to) {
 
 int runWindow(const HostRun& run) {
   SdlVideo video;
+  OpenedWindow opened = openWindow(run.options);
   std::unique_ptr<engine::AudioEngine> output = engine::SdlMixerAudio::open();
   if (!output) engine::log("no audio device: sounds are logged but not played");
   GameSession session(run.options, std::move(output));
   session.createApplication();
-  Window window(run.options, session);
+  Window window(run.options, session, std::move(opened));
   session.launch();
 
   std::string error;

@@ -1,6 +1,7 @@
 // tidyburg: the desktop host program. See usageText() for the command line.
 //   exit 0  done
-//   exit 2  bad arguments or a bad script line (the message names the option or the line)
+//   exit 2  bad arguments or a bad script line (the message names the option or the line), or
+//           a renderer asked for that cannot draw here (--renderer gles without a context)
 //   exit 1  failure at run time (no window, a shot or dump that cannot be written, ...)
 //   exit 130, 143  SIGINT or SIGTERM ended the run at the next frame
 
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     if (const int signal = desktop::stopSignal(); signal != 0)
       return desktop::exitStatusForStopSignal(signal);
     return status;
+  } catch (const desktop::RendererUnavailable& e) {
+    return fail(kBadInput, e.what());
   } catch (const desktop::ScriptRunError& e) {
     return fail(kRunFailure, e.what());
   } catch (const desktop::RunError& e) {

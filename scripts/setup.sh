@@ -8,6 +8,7 @@ packages=(
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev
   libturbojpeg0-dev libplist-dev libsqlite3-dev
   libsdl2-dev libsdl2-mixer-dev nlohmann-json3-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
   lame libmp3lame-dev espeak-ng fonts-dejavu-core
   xvfb xauth

@@ -13,6 +13,10 @@ build_type=${BUILD_TYPE:-Release}
 sanitize=${SANITIZE:-OFF}
 jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
+# Leaks reported inside Mesa's driver libraries are the driver's (see the file), not ours.
+if [ "$sanitize" = ON ]; then
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$PWD/scripts/lsan-mesa.supp"
+fi
 
 ./scripts/check-format.sh
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DTIDYBURG_SANITIZE="$sanitize" \

@@ -5,6 +5,8 @@
 //   - peak_mb: the program's peak resident memory (goal: at most 150 MB at 1920x1080);
 //   - game_s, wall_s: the figures the ratio is made of, as the program reports them.
 // Each run takes a fresh seed-fixed game, so the figures repeat; --draw runs take minutes.
+// The "Gles" runs draw with --renderer gles: the render textures' stamps always, and with --draw
+// every frame too.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -105,6 +107,21 @@ BENCHMARK_CAPTURE(wholeGame, drawnAt1024x768,
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(wholeGame, drawnAt1920x1080,
                   std::vector<std::string>{"--size", "1920x1080", "--draw"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(wholeGame, at1024x768Gles,
+                  std::vector<std::string>{"--size", "1024x768", "--renderer", "gles"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(wholeGame, drawnAt1024x768Gles,
+                  std::vector<std::string>{"--size", "1024x768", "--draw", "--renderer", "gles"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(wholeGame, drawnAt1920x1080Gles,
+                  std::vector<std::string>{"--size", "1920x1080", "--draw", "--renderer", "gles"})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -5,15 +5,24 @@
 // aeroplane wash of level 5 with its drops and shower), every frame updated and drawn at the
 // surface size, as the window host does.
 //
+// The tour is played with each renderer in turn (cairo, then OpenGL ES; --benchmark_filter with
+// "gles:0" or "gles:1" picks one), the game's render textures drawn by the same renderer as the
+// frames.
 // Per screen it prints the median, the 99th percentile and the worst of its frames, and its first
 // update (the frame that builds the screen: for a screen of its own the loading screen's last
 // frame, in which the destination is made; for a stage or a popup within a room the frame in which
 // it appears), each in milliseconds and as a ratio to one full-surface bilinear composite of a
 // 1024 x 768 ARGB32 picture in raw cairo at the same surface size, measured in the same run.
 // Goals: worst <= 2 composites and p99 <= 1.5 on every screen, median <= 3 ms at 1280 x 720,
-// first update <= 16 ms. "draw" is the drawing alone; "rss", "pic" and "kept" are the most, in any
-// frame of the screen in the first run, of the process's resident memory, of the texture cache's
-// decoded pictures and of what the renderer keeps between frames (picture and tinted copies).
+// first update <= 16 ms. With OpenGL ES the yardstick is one textured quad over the whole surface
+// instead (the least a GPU frame costs), and both yardsticks are printed, so that the two
+// renderers' tables compare. "draw" is the drawing alone, with OpenGL ES until the device has
+// finished the frame; "calls" the draw calls of a frame (cairo: pictures painted), its median and
+// most, and "uploads" the pictures copied to the device over all the screen's frames (first
+// uploads and render textures that changed), with their megabytes; "rss", "pic" and "kept" are the
+// most, in any frame of the screen in the first run, of the process's resident memory, of the
+// texture cache's decoded pictures and of what the renderer keeps between frames (picture and
+// tinted copies).
 //
 // The tour is deterministic (fixed seed and step), so it is played several times and each frame
 // counts with the least time it took: what the machine's other work adds to a frame at random is
@@ -23,11 +32,14 @@
 //
 // To check that a change of the renderer changes no pixel: TIDYBURG_TOUR_HASHES=FILE writes one
 // line a frame of the first run (frame number, screen, a hash of the frame's pixels), so the files
-// of two builds compare with diff; TIDYBURG_TOUR_SHOTS=DIR with TIDYBURG_TOUR_SHOT_FRAMES=N,M,...
-// saves those frames as DIR/WxH-N.png; TIDYBURG_TOUR_TIMES=FILE writes each frame's times
-// (frame, screen, whole frame and drawing in ms). TIDYBURG_TOUR_PLAIN=1 draws without the
+// of two builds compare with diff (and two OpenGL ES runs on one machine give the same file);
+// TIDYBURG_TOUR_SHOTS=DIR with TIDYBURG_TOUR_SHOT_FRAMES=N,M,... saves those frames as
+// DIR/WxH-N.png; TIDYBURG_TOUR_TIMES=FILE writes each frame's times (frame, screen, whole frame
+// and drawing in ms). Each file's name ends in -WxH, and then -gles for the OpenGL ES tour (as
+// DIR/WxH-gles-N.png). TIDYBURG_TOUR_PLAIN=1 draws without the
 // renderer's shortcuts (CanvasRenderer::setShortcuts), the plain way they must match pixel for
 // pixel.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <stdlib.h>
@@ -49,6 +61,7 @@
 #include <vector>
 
 #include "bench/support/FullSurfaceComposite.h"
+#include "bench/support/RendererYardstick.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Application.h"
@@ -59,6 +72,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -96,7 +110,7 @@ bool shows(const engine::Node* node) {
 
 const char* popupScreen(const PopupView* popup) {
   if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return "puzzle";  // the repair
-  switch (miniGameOf(popup->code)) {
+  switch (miniGameOf(popup->code())) {
     case MiniGame::PicturePuzzle:
     case MiniGame::WirePuzzle:
       return "puzzle";
@@ -110,10 +124,10 @@ const char* popupScreen(const PopupView* popup) {
 const char* roomScreen(const RoomView* room) {
   if (const auto* popup = dynamic_cast<const PopupView*>(room->getChildByTag(RoomView::kPopupTag)))
     return popupScreen(popup);
-  if (const DirtView* dirt = room->dirtLayer) {
-    if (shows(dirt->binBody)) return "dustbin";
-    if (dirt->phase >= dirttools::kFirstTool && dirt->phase <= dirttools::kLastTool &&
-        shows(dirt->tools[static_cast<std::size_t>(dirt->phase)]))
+  if (const DirtView* dirt = room->view().dirtLayer) {
+    if (shows(dirt->view().binBody)) return "dustbin";
+    if (dirt->view().phase >= dirttools::kFirstTool && dirt->view().phase <= dirttools::kLastTool &&
+        shows(dirt->view().tools[static_cast<std::size_t>(dirt->view().phase)]))
       return "tools";
   }
   return "room";
@@ -143,6 +157,8 @@ struct Frame {
   // Memory after the frame, in bytes: the process's resident set, the decoded pictures of the
   // texture cache, and what the renderer keeps between frames (picture and tinted copies).
   std::size_t resident = 0, pictures = 0, kept = 0;
+  // What the renderer did for the frame (CanvasRenderer::FrameStats).
+  std::size_t drawCalls = 0, uploads = 0, uploadedBytes = 0;
 };
 
 // Times the drawing of each frame inside the director's frame.
@@ -155,6 +171,9 @@ class TimedRenderer final : public engine::FrameRenderer {
   void renderFrame(engine::Scene& scene) override {
     const auto begin = std::chrono::steady_clock::now();
     canvas_.renderFrame(scene);
+    // The device draws on after the calls return; the frame is done when it has finished (a
+    // window's swap waits for that too), not when the frame's pixels are read back.
+    if (canvas_.backend() == engine::RenderBackend::Gles) glFinish();
     last_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
   double takeLast() { return std::exchange(last_, 0.0); }
@@ -185,6 +204,7 @@ struct PixelRecord {
   std::FILE* hashes = nullptr;
   std::string shotFolder;
   std::set<std::size_t> shotFrames;
+  std::string tag;  // fileTag()
 };
 
 std::uint64_t pixelHash(const engine::Texture& frame) {
@@ -197,13 +217,13 @@ std::uint64_t pixelHash(const engine::Texture& frame) {
 }
 
 void keepPixels(const PixelRecord& record, const TimedRenderer& renderer, std::size_t frame,
-                const std::string& screen, int w, int h) {
+                const std::string& screen) {
   if (record.hashes != nullptr)
     std::fprintf(record.hashes, "%zu %s %016llx\n", frame, screen.c_str(),
                  static_cast<unsigned long long>(pixelHash(renderer.canvas().frame())));
   if (record.shotFrames.count(frame) != 0)
-    renderer.canvas().savePng(record.shotFolder + "/" + std::to_string(w) + "x" +
-                              std::to_string(h) + "-" + std::to_string(frame) + ".png");
+    renderer.canvas().savePng(record.shotFolder + "/" + record.tag + "-" + std::to_string(frame) +
+                              ".png");
 }
 
 // The tour's levels, or TIDYBURG_TOUR_LEVELS ("1-28", "3,7-9") for a longer one.
@@ -222,7 +242,10 @@ std::vector<int> tourLevels() {
 }
 
 // The game from a fresh install, as the host starts it, played by the player through the tour.
-std::vector<Frame> playTour(int w, int h, const PixelRecord& record) {
+std::vector<Frame> playTour(int w, int h, engine::RenderBackend backend,
+                            const PixelRecord& record) {
+  std::string error;
+  if (!engine::useRenderBackend(backend, error)) throw std::runtime_error(error);
   const std::filesystem::path data = scratchFolder();
   engine::setLogToStderr(false);
   engine::Platform& platform = engine::Platform::instance();
@@ -268,7 +291,11 @@ std::vector<Frame> playTour(int w, int h, const PixelRecord& record) {
     f.resident = residentBytes();
     f.pictures = engine::TextureCache::instance().bytes();
     f.kept = renderer.canvas().keptBytes();
-    keepPixels(record, renderer, frames.size(), f.screen, w, h);
+    const engine::CanvasRenderer::FrameStats& stats = renderer.canvas().lastFrameStats();
+    f.drawCalls = f.draw > 0 ? stats.drawCalls : 0;
+    f.uploads = f.draw > 0 ? stats.uploads : 0;
+    f.uploadedBytes = f.draw > 0 ? stats.uploadedBytes : 0;
+    keepPixels(record, renderer, frames.size(), f.screen);
     frames.push_back(std::move(f));
   }
   const std::string failure = player.failure();
@@ -283,6 +310,7 @@ std::vector<Frame> playTour(int w, int h, const PixelRecord& record) {
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
   engine::setLogToStderr(true);
+  engine::useRenderBackend(engine::RenderBackend::Cairo, error);
   if (!failure.empty()) throw std::runtime_error(failure);
   return frames;
 }
@@ -315,16 +343,22 @@ struct ScreenFigures {
   double p50 = 0, p99 = 0, worst = 0, first = 0;
   double drawP50 = 0, drawWorst = 0;
   std::size_t resident = 0, pictures = 0, kept = 0;  // the most in any of its frames
+  double callsP50 = 0;
+  std::size_t callsMost = 0, uploads = 0, uploadedBytes = 0;
 };
 
 std::map<std::string, ScreenFigures> figuresOf(const std::vector<Frame>& frames) {
-  std::map<std::string, std::vector<double>> steady, drawn;
+  std::map<std::string, std::vector<double>> steady, drawn, calls;
   std::map<std::string, ScreenFigures> out;
   for (const Frame& f : frames) {
     ScreenFigures& s = out[f.screen];
     s.resident = std::max(s.resident, f.resident);
     s.pictures = std::max(s.pictures, f.pictures);
     s.kept = std::max(s.kept, f.kept);
+    s.callsMost = std::max(s.callsMost, f.drawCalls);
+    s.uploads += f.uploads;
+    s.uploadedBytes += f.uploadedBytes;
+    calls[f.screen].push_back(static_cast<double>(f.drawCalls));
     if (f.first) {
       ++s.visits;
       s.first = std::max(s.first, f.total);
@@ -342,6 +376,7 @@ std::map<std::string, ScreenFigures> figuresOf(const std::vector<Frame>& frames)
     s.drawP50 = percentile(drawn[screen], 0.5);
     const std::vector<double>& d = drawn[screen];
     s.drawWorst = d.empty() ? 0 : *std::max_element(d.begin(), d.end());
+    s.callsP50 = percentile(calls[screen], 0.5);
   }
   return out;
 }
@@ -366,12 +401,17 @@ void printTrace(const std::vector<Frame>& frames) {
   }
 }
 
-PixelRecord pixelRecord(int w, int h) {
+// "WxH" in the names of the files a run writes, and "WxH-gles" with OpenGL ES.
+std::string fileTag(int w, int h, engine::RenderBackend backend) {
+  return std::to_string(w) + "x" + std::to_string(h) +
+         (backend == engine::RenderBackend::Gles ? "-gles" : "");
+}
+
+PixelRecord pixelRecord(int w, int h, engine::RenderBackend backend) {
   PixelRecord record;
-  if (const char* file = std::getenv("TIDYBURG_TOUR_HASHES")) {
-    record.hashes = std::fopen(
-        (std::string(file) + "-" + std::to_string(w) + "x" + std::to_string(h)).c_str(), "w");
-  }
+  record.tag = fileTag(w, h, backend);
+  if (const char* file = std::getenv("TIDYBURG_TOUR_HASHES"))
+    record.hashes = std::fopen((std::string(file) + "-" + record.tag).c_str(), "w");
   const char* folder = std::getenv("TIDYBURG_TOUR_SHOTS");
   const char* list = std::getenv("TIDYBURG_TOUR_SHOT_FRAMES");
   if (folder != nullptr && list != nullptr) {
@@ -391,29 +431,51 @@ int tourRuns() {
 
 void BM_FrameTour(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const engine::RenderBackend backend =
+      state.range(2) != 0 ? engine::RenderBackend::Gles : engine::RenderBackend::Cairo;
+  const char* backendName = engine::renderBackendName(backend);
   for (auto _ : state) {
     std::vector<std::vector<Frame>> runs;
-    double composite = bench::fullSurfaceCompositeSeconds(w, h);
+    double composite = 0, cairoComposite = 0, glesQuad = 0;
     try {
+      // Both yardsticks, each the least of two measurements (as for the frames), one before
+      // and one after the tours.
+      const auto measure = [&](bool first) {
+        const double c = bench::fullSurfaceCompositeSeconds(w, h);
+        // Without an OpenGL ES context the cairo tour still runs, its quad column left empty.
+        double q = 0;
+        try {
+          q = bench::yardstickSeconds(engine::RenderBackend::Gles, w, h);
+        } catch (const std::exception&) {
+          if (backend == engine::RenderBackend::Gles) throw;
+        }
+        cairoComposite = first ? c : std::min(cairoComposite, c);
+        glesQuad = first ? q : std::min(glesQuad, q);
+      };
+      measure(true);
       for (int i = 0; i < tourRuns(); ++i) {
-        PixelRecord record = i == 0 ? pixelRecord(w, h) : PixelRecord{};
-        runs.push_back(playTour(w, h, record));
+        PixelRecord record = i == 0 ? pixelRecord(w, h, backend) : PixelRecord{};
+        runs.push_back(playTour(w, h, backend, record));
         if (record.hashes != nullptr) std::fclose(record.hashes);
       }
+      measure(false);
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       return;
     }
-    // The least of two measurements, as for the frames.
-    composite = std::min(composite, bench::fullSurfaceCompositeSeconds(w, h));
+    composite = backend == engine::RenderBackend::Gles ? glesQuad : cairoComposite;
     const std::vector<Frame> frames = leastOf(runs);
     const std::map<std::string, ScreenFigures> figures = figuresOf(frames);
 
-    std::printf("\n%dx%d: %zu frames, %zu runs; one full-surface composite %.3f ms\n", w, h,
-                frames.size(), runs.size(), composite * 1e3);
-    std::printf("%-10s %6s %6s  %15s %15s %15s %15s  %8s %8s  %6s %6s %6s\n", "screen", "frames",
-                "visits", "p50 ms (x)", "p99 ms (x)", "worst ms (x)", "first ms (x)", "draw p50",
-                "draw max", "rss MB", "pic MB", "kept");
+    std::printf(
+        "\n%dx%d with %s: %zu frames, %zu runs; one full-surface composite with cairo %.3f ms, "
+        "one textured full-surface quad with gles %.3f ms (x: of the %s one)\n",
+        w, h, backendName, frames.size(), runs.size(), cairoComposite * 1e3, glesQuad * 1e3,
+        backendName);
+    std::printf("%-10s %6s %6s  %15s %15s %15s %15s  %8s %8s  %6s %6s %6s  %6s %6s %7s %7s\n",
+                "screen", "frames", "visits", "p50 ms (x)", "p99 ms (x)", "worst ms (x)",
+                "first ms (x)", "draw p50", "draw max", "rss MB", "pic MB", "kept", "calls", "most",
+                "uploads", "up MB");
     double worstRatio = 0, p99Ratio = 0, p50Max = 0, firstMax = 0;
     for (const std::string& screen : kScreens) {
       const auto found = figures.find(screen);
@@ -428,10 +490,13 @@ void BM_FrameTour(benchmark::State& state) {
         return std::string(text);
       };
       const auto mb = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
-      std::printf("%-10s %6zu %6zu  %15s %15s %15s %15s  %8.2f %8.2f  %6.0f %6.0f %6.0f\n",
-                  screen.c_str(), s.frames, s.visits, cell(s.p50).c_str(), cell(s.p99).c_str(),
-                  cell(s.worst).c_str(), cell(s.first).c_str(), s.drawP50 * 1e3, s.drawWorst * 1e3,
-                  mb(s.resident), mb(s.pictures), mb(s.kept));
+      std::printf(
+          "%-10s %6zu %6zu  %15s %15s %15s %15s  %8.2f %8.2f  %6.0f %6.0f %6.0f  %6.0f %6zu %7zu "
+          "%7.1f\n",
+          screen.c_str(), s.frames, s.visits, cell(s.p50).c_str(), cell(s.p99).c_str(),
+          cell(s.worst).c_str(), cell(s.first).c_str(), s.drawP50 * 1e3, s.drawWorst * 1e3,
+          mb(s.resident), mb(s.pictures), mb(s.kept), s.callsP50, s.callsMost, s.uploads,
+          mb(s.uploadedBytes));
       worstRatio = std::max(worstRatio, s.worst / composite);
       p99Ratio = std::max(p99Ratio, s.p99 / composite);
       p50Max = std::max(p50Max, s.p50);
@@ -444,8 +509,7 @@ void BM_FrameTour(benchmark::State& state) {
     const char* trace = std::getenv("TIDYBURG_TOUR_TRACE");
     if (trace != nullptr && *trace == '1') printTrace(frames);
     if (const char* file = std::getenv("TIDYBURG_TOUR_TIMES")) {
-      const std::string name =
-          std::string(file) + "-" + std::to_string(w) + "x" + std::to_string(h);
+      const std::string name = std::string(file) + "-" + fileTag(w, h, backend);
       if (std::FILE* out = std::fopen(name.c_str(), "w")) {
         for (std::size_t i = 0; i < frames.size(); ++i)
           std::fprintf(out, "%zu %s %.4f %.4f\n", i, frames[i].screen.c_str(),
@@ -456,6 +520,8 @@ void BM_FrameTour(benchmark::State& state) {
     std::fflush(stdout);
 
     state.counters["composite_ms"] = composite * 1e3;
+    state.counters["cairo_composite_ms"] = cairoComposite * 1e3;
+    state.counters["gles_quad_ms"] = glesQuad * 1e3;
     state.counters["worst_ratio"] = worstRatio;
     state.counters["p99_ratio"] = p99Ratio;
     state.counters["p50_max_ms"] = p50Max * 1e3;
@@ -463,8 +529,11 @@ void BM_FrameTour(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameTour)
-    ->Args({1280, 720})
-    ->Args({1920, 1080})
+    ->ArgNames({"w", "h", "gles"})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

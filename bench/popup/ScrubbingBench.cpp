@@ -20,6 +20,7 @@
 #include "engine/core/Layer.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Touch.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RandomSource.h"
 #include "engine/render/CanvasRenderer.h"
@@ -31,6 +32,7 @@
 #include "game/app/Globals.h"
 #include "game/app/ResourceFolders.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/Scrubbing.h"
 
 namespace {
@@ -205,9 +207,10 @@ void BM_Code73FrameDuringStroke(benchmark::State& state) {
   engine::Scene* scene = PopupView::createScene();
   const auto keepAlive = scene->shared_from_this();
   auto* popup = static_cast<PopupView*>(scene->childAt(0));
-  // The scraper in the hand, as the pick leaves it.
-  popup->selectedTool = 1;
-  popup->toolIcons[1]->setOpacity(0);
+  // The scraper in the hand: picked up by a touch on its icon.
+  engine::Touch finger;
+  finger.location = popup->convertToWorldSpace(popup->scrubbing()->toolIcons[1]->getPosition());
+  popup->onTouchesBegan(&finger);
   engine::CanvasRenderer renderer(kSurfaceW, kSurfaceH);
   renderer.renderFrame(*scene);
   double total = 0, moves = 0;
@@ -215,11 +218,10 @@ void BM_Code73FrameDuringStroke(benchmark::State& state) {
   for (auto _ : state) {
     // To and fro over the middle of the object, clear of the check points so that the layer stays.
     const float x = 260 + static_cast<float>((k * 6) % 500);
-    popup->touchStartPos = popup->touchPos;
-    popup->touchPos = {x, 200};
+    finger.location = popup->convertToWorldSpace({x, 200});
     ++k;
     const auto begin = std::chrono::steady_clock::now();
-    popup->workWithTool();
+    popup->onTouchesMoved(&finger);
     const auto moved = std::chrono::steady_clock::now();
     renderer.renderFrame(*scene);
     const auto end = std::chrono::steady_clock::now();

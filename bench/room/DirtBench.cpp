@@ -65,17 +65,18 @@ class Finger {
 };
 
 bool dropAllTrash(DirtView* dirt, Finger& finger) {
-  const engine::Vec2 overBin{dirt->binBody->getPositionX(), dirt->binBody->getPositionY() - 80};
+  const engine::Vec2 overBin{dirt->view().binBody->getPositionX(),
+                             dirt->view().binBody->getPositionY() - 80};
   for (;;) {
     const bool ready = finger.until(
         [dirt] {
-          return dirt->trash.empty() ||
-                 (dirt->touchListener->isEnabled() && dirt->trash.front()->getOpacity() == 255);
+          return dirt->view().trash.empty() || (dirt->view().touchListener->isEnabled() &&
+                                                dirt->view().trash.front()->getOpacity() == 255);
         },
         2.0);
     if (!ready) return false;
-    if (dirt->trash.empty()) return true;
-    finger.down(dirt->trash.front()->getPosition());
+    if (dirt->view().trash.empty()) return true;
+    finger.down(dirt->view().trash.front()->getPosition());
     finger.move(overBin);
     finger.up(overBin);
   }
@@ -84,26 +85,26 @@ bool dropAllTrash(DirtView* dirt, Finger& finger) {
 const std::vector<engine::Sprite*>& piecesFor(const DirtView* dirt, int tool) {
   switch (tool) {
     case dirttools::kWebBrush:
-      return dirt->cobwebs;
+      return dirt->view().cobwebs;
     case dirttools::kMop:
-      return dirt->mopMarks;
+      return dirt->view().mopMarks;
     default:
-      return dirt->wallDust;
+      return dirt->view().wallDust;
   }
 }
 
 bool pickUp(DirtView* dirt, Finger& finger, int tool) {
-  engine::Sprite* sprite = dirt->tools[static_cast<std::size_t>(tool)];
-  const engine::Vec2 home = dirt->toolHomes[static_cast<std::size_t>(tool)];
+  engine::Sprite* sprite = dirt->view().tools[static_cast<std::size_t>(tool)];
+  const engine::Vec2 home = dirt->view().toolHomes[static_cast<std::size_t>(tool)];
   if (!finger.until(
           [&] {
-            return dirt->phase == tool && sprite->getOpacity() == 255 &&
+            return dirt->view().phase == tool && sprite->getOpacity() == 255 &&
                    sprite->getPosition() == home;
           },
           6.0))
     return false;
   finger.down(home);
-  return dirt->heldTool == tool;
+  return dirt->view().heldTool == tool;
 }
 
 // Tools 1 to 4 clean everything of theirs, so that the broom is in play.
@@ -111,13 +112,13 @@ bool cleanUpToTheBroom(DirtView* dirt, Finger& finger) {
   for (int tool = dirttools::kWebBrush; tool < dirttools::kBroom; ++tool) {
     if (!pickUp(dirt, finger, tool)) return false;
     const engine::Vec2 offset = dirttools::toolTipPoint(
-        tool, {0, 0}, dirt->tools[static_cast<std::size_t>(tool)]->getContentSize());
+        tool, {0, 0}, dirt->view().tools[static_cast<std::size_t>(tool)]->getContentSize());
     const std::vector<engine::Sprite*>& pieces = piecesFor(dirt, tool);
-    for (std::size_t i = 0; i < pieces.size() && dirt->heldTool == tool; ++i) {
+    for (std::size_t i = 0; i < pieces.size() && dirt->view().heldTool == tool; ++i) {
       finger.move(pieces[i]->getPosition() - offset);
       finger.until(
           [&] {
-            return tool == dirttools::kSpray ? dirt->waterMarks[i]->getOpacity() == 255
+            return tool == dirttools::kSpray ? dirt->view().waterMarks[i]->getOpacity() == 255
                                              : pieces[i]->getOpacity() == 0;
           },
           2.0);
@@ -152,7 +153,7 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
   director.runWithScene(scene);
   director.mainLoop(kDt);
   auto* room = static_cast<RoomView*>(scene->childAt(0));
-  DirtView* dirt = room->dirtLayer;
+  DirtView* dirt = room->view().dirtLayer;
   if (engine::TextureCache::instance().get("8Bg.jpg") == nullptr) {
     state.SkipWithError("the resource pack is missing");
     return;
@@ -161,14 +162,15 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
   // Level 8's dirt phase comes after its second task; the popup would start it here.
   Finger finger(dirt);
   dirt->DustBinIn();
-  if (!finger.until([dirt] { return dirt->trashActive; }, 4.0) || !dropAllTrash(dirt, finger) ||
-      !cleanUpToTheBroom(dirt, finger) || !pickUp(dirt, finger, dirttools::kBroom)) {
+  if (!finger.until([dirt] { return dirt->view().trashActive; }, 4.0) ||
+      !dropAllTrash(dirt, finger) || !cleanUpToTheBroom(dirt, finger) ||
+      !pickUp(dirt, finger, dirttools::kBroom)) {
     state.SkipWithError("could not play level 8 up to its broom");
     return;
   }
   // The broom held high over the room, clear of the floor dirt, so every arrow stays.
   finger.move({512, 700});
-  dirt->broomParticle->resetSystem();
+  dirt->view().broomParticle->resetSystem();
 
   engine::CanvasRenderer renderer(width, height);
   renderer.renderFrame(*scene);
@@ -181,7 +183,7 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - settleBegin).count();
   std::vector<double> frames;
   for (auto _ : state) {
-    if (!dirt->broomParticle->isActive()) dirt->broomParticle->resetSystem();
+    if (!dirt->view().broomParticle->isActive()) dirt->view().broomParticle->resetSystem();
     const auto begin = std::chrono::steady_clock::now();
     director.mainLoop(kDt);
     renderer.renderFrame(*scene);
@@ -192,9 +194,10 @@ void BM_Room8FrameDuringTools(benchmark::State& state) {
   const double p50 = percentile(frames, 0.5);
   const double worst = *std::max_element(frames.begin(), frames.end());
   std::size_t arrowsShown = 0;
-  for (const engine::Sprite* arrow : dirt->arrows) arrowsShown += arrow->getPositionX() < 5000;
+  for (const engine::Sprite* arrow : dirt->view().arrows)
+    arrowsShown += arrow->getPositionX() < 5000;
   state.counters["arrows"] = static_cast<double>(arrowsShown);
-  state.counters["particles"] = static_cast<double>(dirt->broomParticle->particleCount());
+  state.counters["particles"] = static_cast<double>(dirt->view().broomParticle->particleCount());
   state.counters["p50_ms"] = p50 * 1e3;
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["composite_ms"] = composite * 1e3;

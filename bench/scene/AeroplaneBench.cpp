@@ -23,7 +23,9 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/ResourceFolders.h"
+#include "game/popup/AeroplaneWash.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 
 namespace {
 
@@ -61,16 +63,16 @@ engine::Vec2 centreOf(const engine::Node* n) {
 
 // The purple sponge over every check point of the first stage, until the stage takes it away.
 void washWithTheSponge(PopupView* p, Finger& finger) {
-  finger.down(centreOf(p->toolIcons[1]));
+  finger.down(centreOf(p->scrubbing()->toolIcons[1]));
   const engine::Vec2 offset{0, 70};
-  for (int pass = 0; pass < 4 && p->selectedTool == 1; ++pass) {
-    const auto points = p->scrub.dirtPoints;
+  for (int pass = 0; pass < 4 && p->scrubbing()->selectedTool == 1; ++pass) {
+    const auto points = p->scrubbing()->scrub.dirtPoints;
     for (engine::Vec2 q : points) {
-      if (p->selectedTool != 1) break;
+      if (p->scrubbing()->selectedTool != 1) break;
       finger.move(q - offset);
     }
   }
-  finger.up(p->touchPos);
+  finger.up(p->scrubbing()->touchPos);
 }
 
 void BM_AeroplaneShowerFrame(benchmark::State& state) {
@@ -89,16 +91,22 @@ void BM_AeroplaneShowerFrame(benchmark::State& state) {
   director.runWithScene(PopupView::createScene());
   director.mainLoop(kDt);
   auto* popup = static_cast<PopupView*>(director.getRunningScene()->childAt(0));
+  const AeroplaneWash* wash = popup->gameAs<AeroplaneWash>();
+  if (wash == nullptr) {
+    state.SkipWithError("code 84 did not open the aeroplane wash");
+    return;
+  }
   Finger finger(popup);
 
   washWithTheSponge(popup, finger);
   Finger::wait(1.5);  // the shower slides in
-  if (popup->dirtLayers != 1 || popup->waterDrops.dropPoints.front()->getOpacity() != 255) {
+  if (popup->scrubbing()->dirtLayers != 1 ||
+      wash->waterDrops().dropPoints.front()->getOpacity() != 255) {
     state.SkipWithError("the sponge's stage did not end");
     return;
   }
-  finger.down(centreOf(popup->toolIcons[2]));
-  if (popup->selectedTool != 2) {
+  finger.down(centreOf(popup->scrubbing()->toolIcons[2]));
+  if (popup->scrubbing()->selectedTool != 2) {
     state.SkipWithError("the shower could not be picked");
     return;
   }
@@ -118,7 +126,8 @@ void BM_AeroplaneShowerFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(renderer.data());
   }
   director.setRenderer(nullptr);
-  if (popup->selectedTool != 2 || popup->waterParticle->particleCount() == 0) {
+  if (popup->scrubbing()->selectedTool != 2 ||
+      popup->scrubbing()->waterParticle->particleCount() == 0) {
     state.SkipWithError("the shower was not running throughout");
     return;
   }
@@ -126,7 +135,7 @@ void BM_AeroplaneShowerFrame(benchmark::State& state) {
   state.counters["frame_ms"] = frame * 1e3;
   state.counters["composite_ms"] = composite * 1e3;
   state.counters["ratio"] = frame / composite;
-  state.counters["drops"] = static_cast<double>(popup->waterDrops.dropPoints.size());
+  state.counters["drops"] = static_cast<double>(wash->waterDrops().dropPoints.size());
   director.reset();
   engine::ReleasePool::instance().drain();
 }

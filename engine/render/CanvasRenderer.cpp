@@ -10,6 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/cairo/CairoCanvas.h"
+#include "engine/render/gles/GlesCanvas.h"
+#include "engine/render/gles/GlesDevice.h"
 
 namespace engine {
 
@@ -64,7 +66,8 @@ class CanvasRenderer::Recorder final : public Canvas {
   const Texture& target_;
 };
 
-CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight) {
+CanvasRenderer::CanvasRenderer(int surfaceWidth, int surfaceHeight)
+    : backend_(currentRenderBackend()) {
   keepLargeBuffersOutOfTheHeap();
   resize(surfaceWidth, surfaceHeight);
 }
@@ -86,6 +89,10 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   const Size design = Director::instance().getWinSize();
   const float sx = design.width > 0 ? static_cast<float>(frame_->width()) / design.width : 1.0f;
   const float sy = design.height > 0 ? static_cast<float>(frame_->height()) / design.height : 1.0f;
+  if (backend_ == RenderBackend::Gles) {
+    renderWithGles(scene, sx, sy);
+    return;
+  }
   // The canvas outlives frames (its caches with it) until the surface or the fit changes.
   if (canvas_ && canvasScale_ != Size{sx, sy}) canvas_.reset();
   if (!canvas_) {
@@ -167,6 +174,61 @@ void CanvasRenderer::renderFrame(Scene& scene) {
   }
   canvas_->flush();
   draws_.clear();
+  stats_ = {painted_, 0, 0};
+}
+
+// Every draw is drawn, in order, batched by the device: a GPU fills covered pixels for little,
+// and what the software path skips costs it more to find than to draw.
+void CanvasRenderer::renderWithGles(Scene& scene, float sx, float sy) {
+  const GlesDevice::Counters before = GlesDevice::instance().counters();
+  draws_.clear();
+  Recorder recorder(draws_, *frame_);
+  for (const DrawItem& item : buildDrawList(&scene)) item.node->draw(recorder, item.world);
+  // A screen's first frame needs dozens of pictures: decoded side by side before any is uploaded.
+  std::vector<const Texture*> undecoded;
+  for (const Draw& d : draws_)
+    if (!d.clear && d.draw.texture != nullptr && !d.draw.texture->isDecoded())
+      undecoded.push_back(d.draw.texture);
+  Texture::decodeTogether(undecoded);
+
+  GlesCanvas canvas(*frame_, sx, sy);
+  canvas.clear({0, 0, 0, 1});
+  painted_ = 0;
+  for (const Draw& d : draws_) {
+    if (d.clear) {
+      canvas.clear(*d.clear);
+      continue;
+    }
+    canvas.drawTexture(d.draw, d.world);
+    if (canvas.lastDrawReached()) ++painted_;
+  }
+  canvas.submit();
+  draws_.clear();
+  cleared_ = true;
+  const GlesDevice::Counters& after = GlesDevice::instance().counters();
+  stats_ = {after.drawCalls - before.drawCalls, after.uploads - before.uploads,
+            after.uploadedBytes - before.uploadedBytes};
+}
+
+void CanvasRenderer::compositeFullSurface(const Texture& picture) {
+  TextureDraw d;
+  d.texture = &picture;
+  d.source = {0, 0, static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+  d.size = {static_cast<float>(frame_->width()), static_cast<float>(frame_->height())};
+  if (backend_ == RenderBackend::Gles) {
+    GlesCanvas canvas(*frame_, 1.0f, 1.0f);
+    canvas.drawTexture(d, AffineTransform::identity());
+    GlesDevice::instance().finish();
+    return;
+  }
+  CairoCanvas canvas(*frame_, 1.0f, 1.0f);
+  canvas.drawTexture(d, AffineTransform::identity());
+}
+
+void CanvasRenderer::present(int windowWidth, int windowHeight, int x, int y, int width,
+                             int height) {
+  if (backend_ == RenderBackend::Gles)
+    GlesDevice::instance().present(*frame_, windowWidth, windowHeight, x, y, width, height);
 }
 
 bool CanvasRenderer::savePng(const std::filesystem::path& file) const {

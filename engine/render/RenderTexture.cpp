@@ -9,6 +9,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/cairo/CairoCanvas.h"
 #include "engine/render/cairo/TurnedStampEraser.h"
+#include "engine/render/gles/GlesCanvas.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,8 @@ class DrawingCanvas : public Canvas {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height)
-    : texture_(std::make_shared<Texture>("RenderTexture", width, height)) {
+    : backend_(currentRenderBackend()),
+      texture_(std::make_shared<Texture>("RenderTexture", width, height)) {
   setAnchorPoint({0.5f, 0.5f});
   setContentSize({static_cast<float>(width), static_cast<float>(height)});
 }
@@ -61,20 +63,29 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 void RenderTexture::begin() {
-  if (canvas_) return;  // already drawing: begin twice is the same as once
-  canvas_ = std::make_unique<CairoCanvas>(*texture_, 1.0f, 1.0f);
+  if (canvas_ || gles_) return;  // already drawing: begin twice is the same as once
+  if (backend_ == RenderBackend::Gles)
+    gles_ = std::make_unique<GlesCanvas>(*texture_, 1.0f, 1.0f, true);
+  else
+    canvas_ = std::make_unique<CairoCanvas>(*texture_, 1.0f, 1.0f);
 }
 
 void RenderTexture::beginWithClear(Color4F color) {
   begin();
-  canvas_->clear(color);
+  clear(color);
 }
 
 void RenderTexture::end() {
   canvas_.reset();  // flushes
+  if (gles_) gles_->submit();
+  gles_.reset();
 }
 
 void RenderTexture::clear(Color4F color) {
+  if (backend_ == RenderBackend::Gles) {
+    GlesCanvas(*texture_, 1.0f, 1.0f).clear(color);
+    return;
+  }
   if (canvas_) {
     canvas_->clear(color);
     return;
@@ -84,12 +95,20 @@ void RenderTexture::clear(Color4F color) {
 
 void RenderTexture::drawNode(Node* node) {
   if (node == nullptr) return;
+  if (gles_) {
+    drawInto(*gles_, node);
+    return;
+  }
   if (!canvas_) {
     log("RenderTexture::drawNode outside begin/end: nothing drawn");
     return;
   }
   if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
   DrawingCanvas canvas(*canvas_, *stamps_, *texture_);
+  drawInto(canvas, node);
+}
+
+void RenderTexture::drawInto(Canvas& canvas, Node* node) {
   if (node->getChildrenCount() == 0) {
     // A lone node (a stroke's stamp, drawn once per design unit): its own draw, without building a
     // draw list for it.
@@ -104,6 +123,11 @@ void RenderTexture::drawNode(Node* node) {
 }
 
 void RenderTexture::flush() {
+  if (backend_ == RenderBackend::Gles) {
+    // What the device drew is read back when next read; the revision moved with each draw.
+    if (gles_) gles_->flush();
+    return;
+  }
   if (canvas_)
     canvas_->flush();
   else

@@ -67,6 +67,11 @@ void Texture::decodeNow() const {
   pixels_.assign(pixelCount(width_, height_), 0u);
 }
 
+void Texture::readBackNow() const {
+  deviceAhead_ = false;
+  if (device_) device_->readBack(pixels_.data());
+}
+
 void Texture::decodeTogether(const std::vector<const Texture*>& textures) {
   std::vector<const Texture*> pending;
   for (const Texture* t : textures)

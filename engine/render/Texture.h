@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 
 namespace engine {
+
+// A copy of a picture's pixels kept by a drawing device (a GPU texture), made by a backend. The
+// picture owns it, so the copy goes with the picture: with the texture cache's forgetting of it,
+// or with the last node that held it.
+class DeviceCopy {
+ public:
+  virtual ~DeviceCopy() = default;
+  // Copies the device's pixels into `pixels` (width × height premultiplied ARGB32 values, rows
+  // from the top), for a picture the device drew into.
+  virtual void readBack(std::uint32_t* pixels) const = 0;
+};
 
 // A picture in memory: 32-bit pixels, premultiplied alpha, each pixel one native-endian
 // std::uint32_t 0xAARRGGBB (the layout cairo calls ARGB32 and SDL ARGB8888), rows from the top.
@@ -56,6 +68,17 @@ class Texture {
   std::uint64_t id() const { return id_; }
   std::uint64_t revision() const { return revision_; }
   void markModified() { ++revision_; }
+  // The device's copy of the pictures, if a backend made one.
+  DeviceCopy* deviceCopy() const { return device_.get(); }
+  void setDeviceCopy(std::unique_ptr<DeviceCopy> copy) const { device_ = std::move(copy); }
+  // The device drew into its copy: the pixels here are read back from it when next used (any
+  // access to them), so that readers of the pixels never see stale ones.
+  void markDrawnOnDevice() {
+    ++revision_;
+    deviceAhead_ = true;
+  }
+  bool isDeviceAhead() const { return deviceAhead_; }
+
   // False while the pixels of a picture made from a file's bytes wait to be decoded.
   bool isDecoded() const { return encoded_.empty(); }
   // Decodes every picture of `textures` that still waits for it, several at once on the machine's
@@ -66,8 +89,10 @@ class Texture {
  private:
   void decodeIfPending() const {
     if (!encoded_.empty()) decodeNow();
+    if (deviceAhead_) readBackNow();
   }
   void decodeNow() const;
+  void readBackNow() const;
 
   std::string name_;
   int width_;
@@ -76,6 +101,8 @@ class Texture {
   mutable std::vector<std::uint8_t> encoded_;  // the file, until decoded
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
+  mutable std::unique_ptr<DeviceCopy> device_;
+  mutable bool deviceAhead_ = false;
 };
 
 // Pixel packing helpers shared by the decoders, the tint cache and the tests.

@@ -17,6 +17,7 @@
 #include "game/app/Globals.h"
 #include "game/app/HitTest.h"
 #include "game/app/LevelFacts.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
@@ -56,7 +57,7 @@ bool CommonClass::init() {
   next_ = addCornerButton("Setting_next.png", true);
   next_->setScale(0.0f);
 
-  if (engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false)) {
+  if (levelCleaned(ViewNo)) {
     home_->setScale(0.0f);
     next_->setScale(1.0f);
   } else {

@@ -12,18 +12,17 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
 #include "game/app/HitTest.h"
 #include "game/app/LevelFacts.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/ScreenFactory.h"
 #include "game/app/ScreenInput.h"
 #include "game/app/Sequencing.h"
-#include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/routes/SceneRouter.h"
@@ -61,10 +60,6 @@ const SubLevelPair* pairFor(int level) {
   }
 }
 
-bool isCleaned(int level) {
-  return engine::Platform::instance().settings().getBool(levelCleanKey(level), false);
-}
-
 }  // namespace
 
 engine::Scene* LevelScreen2::createScene() {
@@ -99,8 +94,8 @@ void LevelScreen2::addPair() {
   secondChoice_ = createSprite(this, pair->secondPicture, {772, 384}, 0);
   secondChoice_->setTag(pair->secondLevel);
 
-  if (isCleaned(pair->firstLevel)) firstChoice_->setTexture(pair->firstCleaned);
-  if (isCleaned(pair->secondLevel)) secondChoice_->setTexture(pair->secondCleaned);
+  if (levelCleaned(pair->firstLevel)) firstChoice_->setTexture(pair->firstCleaned);
+  if (levelCleaned(pair->secondLevel)) secondChoice_->setTexture(pair->secondCleaned);
 }
 
 bool LevelScreen2::onTouchBegan(engine::Touch* touch) {

@@ -19,6 +19,7 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/app/LevelFacts.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/NodeEffects.h"
 #include "game/app/ScreenFactory.h"
 #include "game/app/ScreenInput.h"
@@ -37,10 +38,6 @@ constexpr int kSkyZ = -2;
 
 // 2^-32: turns a 32-bit random number into a fraction in [0, 1).
 constexpr double kUnitFraction = 1.0 / 4294967296.0;
-
-bool isCleaned(int level) {
-  return engine::Platform::instance().settings().getBool(levelCleanKey(level), false);
-}
 
 double randomFraction() {
   return static_cast<double>(engine::Platform::instance().random().next()) * kUnitFraction;
@@ -163,10 +160,10 @@ void LevelScreenScroll2::showCleanedPlaces() {
   };
   for (int level = 1; level <= kLevelCount; ++level) {
     if (!levels::isOnDoublePlace(level)) {
-      if (isCleaned(level)) showCleaned(level);
+      if (levelCleaned(level)) showCleaned(level);
     } else if (level == levels::firstOfDoublePlace(level)) {
       // A double place counts as cleaned only once both of its levels are.
-      if (isCleaned(level) && isCleaned(levels::secondOfDoublePlace(level)))
+      if (levelCleaned(level) && levelCleaned(levels::secondOfDoublePlace(level)))
         showCleaned(levels::mapPlaceOfDoublePlace(level));
     }
   }

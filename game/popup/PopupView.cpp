@@ -1,83 +1,68 @@
 #include "game/popup/PopupView.h"
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/platform/Log.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
-#include "game/app/Burst.h"
 #include "game/app/Globals.h"
-#include "game/app/LevelFacts.h"
-#include "game/app/Parking.h"
+#include "game/app/HintHand.h"
 #include "game/app/ScreenInput.h"
-#include "game/app/Sequencing.h"
 #include "game/app/SoundHelpers.h"
-#include "game/app/SpriteHelpers.h"
-#include "game/menus/CommonClass.h"
-#include "game/popup/PopupView2.h"
+#include "game/popup/AeroplaneWash.h"
+#include "game/popup/BathGame.h"
+#include "game/popup/KitchenSink.h"
+#include "game/popup/PicturePuzzle.h"
 #include "game/popup/SceneBackKey.h"
-#include "game/room/RoomView.h"
+#include "game/popup/ScrubbingGame.h"
+#include "game/popup/ToiletGame.h"
+#include "game/popup/WirePuzzle.h"
 #include "game/routes/SceneRouter.h"
 
-namespace {
+PopupView::PopupView() = default;
+PopupView::~PopupView() = default;
 
-constexpr float kHandGlobalZ = 100.0f;
-// Looks like 255; marks the aeroplane's broken part as ready for its puzzle.
-constexpr std::uint8_t kArmedOpacity = 254;
-constexpr float kAeroplaneCompleteDelay = 2.0f;
-
-// How the frame hands a touch on: by the kind of game the code is.
-constexpr bool isPictureCode(int code) {
-  return code <= 20;
-}
-constexpr bool isWireCode(int code) {
-  return code == 50;
-}
-constexpr bool isPuzzleCode(int code) {
-  return code <= 50;
-}
-
-}  // namespace
-
-PopupView* PopupView::create() {
+PopupView* PopupView::create(int code, std::function<void()> done) {
   auto* popup = engine::make<PopupView>();
-  if (!popup->init()) return nullptr;
+  if (!popup->init(code, std::move(done))) return nullptr;
   return popup;
 }
 
 engine::Scene* PopupView::createScene() {
+  const int code = SelectedPuzzel;
+  return sceneOf(create(code, [code] { engine::log("popup done " + std::to_string(code)); }));
+}
+
+engine::Scene* PopupView::sceneOf(PopupView* popup) {
   engine::Scene* scene = engine::Scene::create();
-  PopupView* popup = create();
   if (popup == nullptr) return scene;
+  popup->runsAlone_ = true;
   // With no room above it to inherit the display fit from, the popup carries it itself. It is
   // scaled only now, after its set-up, so that what the set-up draws lands at design scale.
   popup->setScale(iSx, iSy);
   // The aeroplane wash carries its own overlay, which owns the back key as in a room.
-  if (popup->overlay == nullptr) leaveForMapOnBackKey(popup, popup->touchListener);
+  if (popup->kind_ != MiniGame::AeroplaneWash) leaveForMapOnBackKey(popup, popup->touchListener_);
   scene->addChild(popup);
   return scene;
 }
 
-bool PopupView::init() {
-  code = SelectedPuzzel;
-  selectedTool = 0;
+bool PopupView::init(int popupCode, std::function<void()> done) {
+  code_ = popupCode;
+  kind_ = miniGameOf(code_);
+  done_ = std::move(done);
 
-  handIcon = createSprite(this, "HandIcon.png", kParkedPosition);
-  handIcon->setGlobalZOrder(kHandGlobalZ);
-  handIcon->setAnchorPoint({0.05f, 0.95f});
-  handIcon->setVisible(false);
+  handIcon_ = createHintHand(this);
+  handIcon_->setVisible(false);
 
-  if (isPuzzleCode(code)) {
-    PuzzelSetup();
-  } else {
-    ScrubSetup();
-  }
+  makeGame();
+  if (game_) game_->setUp();
 
-  touchListener =
+  // A cancelled touch reaches the handlers as a release at its last point, so a held piece or
+  // tool goes back as after a lift there.
+  touchListener_ =
       addScreenTouchListener(this, {[this](engine::Touch* t) { return onTouchesBegan(t); },
                                     [this](engine::Touch* t) { onTouchesMoved(t); },
                                     [this](engine::Touch* t) { onTouchesEnded(t); }});
@@ -86,99 +71,78 @@ bool PopupView::init() {
   return true;
 }
 
-void PopupView::PuzzelSetup() {
-  puzzle.PuzzelSetup(this, handIcon, code, [this] { DoneEvent(); });
-  effectParticle = puzzle.effectParticle;
+void PopupView::makeGame() {
+  const PopupHost host{this, handIcon_, [this] { DoneEvent(); }};
+  switch (kind_) {
+    case MiniGame::PicturePuzzle:
+      return holdPuzzle(std::make_unique<PicturePuzzle>(host, code_));
+    case MiniGame::WirePuzzle:
+      return holdPuzzle(std::make_unique<WirePuzzle>(host, code_));
+    case MiniGame::CrackAndGum:
+    case MiniGame::TwoToolScrub:
+    case MiniGame::Welding:
+      return holdScrubbing(std::make_unique<ScrubbingGame>(host, code_));
+    case MiniGame::Toilet:
+      return holdScrubbing(std::make_unique<ToiletGame>(host, code_));
+    case MiniGame::Bath:
+      return holdScrubbing(std::make_unique<BathGame>(host, code_));
+    case MiniGame::KitchenSink:
+      return holdScrubbing(std::make_unique<KitchenSink>(host, code_));
+    case MiniGame::AeroplaneWash: {
+      auto wash = std::make_unique<AeroplaneWash>(host, code_);
+      aeroplane_ = wash.get();
+      return holdScrubbing(std::move(wash));
+    }
+    case MiniGame::None:
+      return;
+  }
+}
+
+template <class Puzzle>
+void PopupView::holdPuzzle(std::unique_ptr<Puzzle> puzzle) {
+  board_ = &puzzle->board();
+  game_ = std::move(puzzle);
+}
+
+void PopupView::holdScrubbing(std::unique_ptr<ScrubbingGame> game) {
+  scrubbing_ = &game->state();
+  game_ = std::move(game);
 }
 
 bool PopupView::onTouchesBegan(engine::Touch* touch) {
-  touchPos = convertToNodeSpace(touch->getLocation());
-  touchStartPos = touchPos;
+  touchPos_ = convertToNodeSpace(touch->getLocation());
+  touchStartPos_ = touchPos_;
   if (getChildByTag(kPopupTag) != nullptr) return true;
-
-  if (code == levels::kAeroplaneWashCode && objectSprite3 != nullptr &&
-      objectSprite3->getOpacity() == kArmedOpacity) {
-    openRepairPuzzle();
-  } else if (isPictureCode(code)) {
-    puzzle.pickUpPiece(touchPos);
-  } else if (isWireCode(code)) {
-    puzzle.pickUpWireEnd(touchPos);
-  } else if (code > 50) {
-    pickUpTool();
-  }
+  if (game_) game_->touchBegan(touchPos_);
   return true;
 }
 
 void PopupView::onTouchesMoved(engine::Touch* touch) {
-  touchPos = convertToNodeSpace(touch->getLocation());
+  touchPos_ = convertToNodeSpace(touch->getLocation());
   if (getChildByTag(kPopupTag) != nullptr) return;
-
-  if (isPictureCode(code)) {
-    puzzle.dragPiece(touchPos);
-  } else if (isWireCode(code)) {
-    puzzle.dragWireEnd(touchPos);
-  } else if (code > 50) {
-    workWithTool();
-  }
-}
-
-void PopupView::openRepairPuzzle() {
-  // Armed by the aeroplane's last tool stage: the first touch anywhere opens the puzzle of the
-  // repaired part, on top of this popup.
-  tapSound();
-  objectSprite3->setOpacity(255);
-  handIcon->setVisible(false);
-  SelectedPuzzel = PopupView2::kPuzzleCode;
-  if (PopupView2* repair = PopupView2::create()) addChild(repair, kPopupZOrder, kPopupTag);
+  if (game_) game_->touchMoved(touchPos_);
 }
 
 void PopupView::onTouchesEnded(engine::Touch* touch) {
-  touchPos = convertToNodeSpace(touch->getLocation());
+  touchPos_ = convertToNodeSpace(touch->getLocation());
   // Whatever loops (the wire's crackle, a tool's sound) stops when the finger lifts.
   stopRepeatSound();
   if (getChildByTag(kPopupTag) != nullptr) return;
-
-  if (isPictureCode(code)) {
-    puzzle.dropPiece();
-  } else if (isWireCode(code)) {
-    puzzle.dropWireEnd();
-  } else if (code > 50) {
-    releaseHeldTool();
-  }
-}
-
-void PopupView::releaseHeldTool() {
-  if (selectedTool == 0) return;
-  stopRepeatSound();
-  const auto slot = static_cast<std::size_t>(selectedTool);
-  if (toolIcons[slot] != nullptr) toolIcons[slot]->setOpacity(255);
-  if (toolSprites[slot] != nullptr) park(toolSprites[slot]);
-  selectedTool = 0;
+  if (game_) game_->touchEnded(touchPos_);
 }
 
 void PopupView::DoneEvent() {
-  auto* room = dynamic_cast<RoomView*>(getParent());
-  if (room == nullptr) {
-    // A scene of its own has no room to hand back to: the city map opens instead, and the
-    // popup goes with its scene.
-    engine::log("popup done " + std::to_string(code));
-    playSound("PopupExit.mp3");
+  if (done_) done_();
+  playSound("PopupExit.mp3");
+  if (runsAlone_) {
+    // A scene of its own has nothing to go back to: the city map opens instead, and the popup
+    // goes with its scene.
     NextScene(Destination::CityMap);
     return;
   }
-  room->PopupCallBack();
-  playSound("PopupExit.mp3");
   removeFromParent();
 }
 
 void PopupView::DoneAirPlane() {
-  // The repaired part replaces the broken one.
-  if (objectSprite3 != nullptr) objectSprite3->setOpacity(0);
-  if (objectSprite2 != nullptr) {
-    objectSprite2->setOpacity(255);
-    completionBurst(this, objectSprite2->getPosition());
-  }
-  runAfter(this, kAeroplaneCompleteDelay, [this] {
-    if (overlay != nullptr) overlay->ViewComplete();
-  });
+  if (aeroplane_ != nullptr) aeroplane_->DoneAirPlane();
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "game/app/Burst.h"
 #include "game/app/Globals.h"
+#include "game/app/HintHand.h"
 #include "game/app/Parking.h"
 #include "game/app/Sequencing.h"
 #include "game/app/SoundHelpers.h"
@@ -212,10 +213,7 @@ void PuzzleBoard::startHint() {
     round = engine::Sequence::create(
         {engine::Place::create(from), engine::MoveTo::create(kHintSeconds, to)});
   }
-  hand_->stopAllActions();
-  hand_->setVisible(true);
-  hand_->setOpacity(255);
-  hand_->runAction(engine::RepeatForever::create(round));
+  loopHintHand(hand_, round);
 }
 
 // --- picture puzzles -------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "game/popup/ScrubTools.h"
 
+#include <iterator>
+
 namespace {
 
 // Codes 51-55: the scraper.
@@ -31,90 +33,105 @@ constexpr ScrubTool kShower{{-280, 60}, 1.5f, nullptr, 0.0f, ToolExtra::None};
 constexpr ScrubTool kGrimeSponge{{0, 75}, 1.5f, "soaprub.mp3", 1.35f, ToolExtra::None};
 constexpr ScrubTool kWelder{{-186, 188}, 1.0f, nullptr, 0.0f, ToolExtra::None};
 
+// Crack and gum: the scraper alone, then the finger; each code's hand shows its own rub.
+constexpr ScrubRow crackAndGum(int code, engine::Vec2 hintFrom, engine::Vec2 hintTo) {
+  ScrubRow row;
+  row.code = code;
+  row.tools = {nullptr, &kScraper};
+  row.gumHintFrom = hintFrom;
+  row.gumHintTo = hintTo;
+  return row;
+}
+
+// Two-tool scrubs: a scraper (or bottle) and then a spray (or sponge).
+constexpr ScrubRow twoTools(int code, float brush, std::size_t threshold, const ScrubTool& first,
+                            const ScrubTool& second, FirstBake bake) {
+  ScrubRow row;
+  row.code = code;
+  row.brushScale = brush;
+  row.threshold = threshold;
+  row.tools = {nullptr, &first, &second};
+  row.firstBake = bake;
+  return row;
+}
+
+// Welding and the kitchen sink: one tool, which clears its layer.
+constexpr ScrubRow oneTool(int code, std::size_t threshold, const ScrubTool& tool) {
+  ScrubRow row;
+  row.code = code;
+  row.threshold = threshold;
+  row.tools = {nullptr, &tool};
+  return row;
+}
+
+// Tool 3 of the toilet paints spots, of the bath sprays germs: they work on pictures.
+constexpr ScrubRow washroom(int code, const ScrubTool& last) {
+  ScrubRow row;
+  row.code = code;
+  row.brushScale = 2.0f;
+  row.toolsOffered = 4;
+  row.tools = {nullptr, &kSceneBrush, &kSoapBrush, nullptr, &last};
+  return row;
+}
+
+// Tool 3, the towel, wipes water drops; the welder leaves off with fewer points left.
+constexpr ScrubRow aeroplaneWash() {
+  ScrubRow row;
+  row.code = 84;
+  row.brushScale = 1.5f;
+  row.threshold = 8;
+  row.finerTool = 5;
+  row.finerThreshold = 4;
+  row.toolsOffered = 5;
+  row.tools = {nullptr, &kPlaneSponge, &kShower, nullptr, &kGrimeSponge, &kWelder};
+  return row;
+}
+
+constexpr FirstBake kOne = FirstBake::OneSpot;
+constexpr ScrubRow kRows[] = {
+    crackAndGum(51, {441, 449}, {692, 331}),
+    crackAndGum(52, {416, 431}, {576, 431}),
+    crackAndGum(53, {416, 431}, {576, 431}),
+    crackAndGum(54, {289, 340}, {398, 290}),
+    crackAndGum(55, {230, 377}, {438, 390}),
+    twoTools(71, 0.5f, 5, kSmallScraper, kSmallSpray, kOne),
+    twoTools(72, 0.5f, 5, kSmallScraper, kSmallSpray, kOne),
+    twoTools(73, 0.5f, 8, kSmallScraper, kSmallSpray, FirstBake::ThreeSpots),
+    twoTools(74, 0.5f, 5, kSmallScraper, kSmallSpray, kOne),
+    twoTools(75, 0.5f, 10, kSmallScraper, kSmallSpray, FirstBake::ThreeSpots),
+    twoTools(76, 2.0f, 5, kSprayBottle, kFoamSponge, kOne),
+    twoTools(77, 1.4f, 5, kWideScraper, kWideSpray, kOne),
+    twoTools(78, 2.0f, 5, kBigScraper, kBigSpray, FirstBake::TwoGumsOnly),
+    twoTools(79, 1.4f, 5, kWideScraper, kWideSpray, kOne),
+    oneTool(80, 3, kTorch),
+    washroom(81, kToiletScrubber),
+    washroom(82, kBathSponge),
+    oneTool(83, 8, kDishSponge),
+    aeroplaneWash(),
+};
+
 }  // namespace
 
+const ScrubRow* scrubRow(int code) {
+  for (const ScrubRow& row : kRows)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
 const ScrubTool* scrubTool(int code, int tool) {
-  switch (code) {
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 55:
-      return tool == 1 ? &kScraper : nullptr;
-    case 71:
-    case 72:
-    case 73:
-    case 74:
-    case 75:
-      return tool == 1 ? &kSmallScraper : tool == 2 ? &kSmallSpray : nullptr;
-    case 76:
-      return tool == 1 ? &kSprayBottle : tool == 2 ? &kFoamSponge : nullptr;
-    case 77:
-    case 79:
-      return tool == 1 ? &kWideScraper : tool == 2 ? &kWideSpray : nullptr;
-    case 78:
-      return tool == 1 ? &kBigScraper : tool == 2 ? &kBigSpray : nullptr;
-    case 80:
-      return tool == 1 ? &kTorch : nullptr;
-    case 81:  // tool 3 paints spots
-      return tool == 1   ? &kSceneBrush
-             : tool == 2 ? &kSoapBrush
-             : tool == 4 ? &kToiletScrubber
-                         : nullptr;
-    case 82:  // tool 3 sprays germs
-      return tool == 1   ? &kSceneBrush
-             : tool == 2 ? &kSoapBrush
-             : tool == 4 ? &kBathSponge
-                         : nullptr;
-    case 83:
-      return tool == 1 ? &kDishSponge : nullptr;
-    case 84:  // tool 3 wipes water drops
-      return tool == 1   ? &kPlaneSponge
-             : tool == 2 ? &kShower
-             : tool == 4 ? &kGrimeSponge
-             : tool == 5 ? &kWelder
-                         : nullptr;
-    default:
-      return nullptr;
-  }
+  const ScrubRow* row = scrubRow(code);
+  if (row == nullptr || tool < 0 || tool >= static_cast<int>(std::size(row->tools))) return nullptr;
+  return row->tools[static_cast<std::size_t>(tool)];
 }
 
 float brushScale(int code) {
-  switch (code) {
-    case 71:
-    case 72:
-    case 73:
-    case 74:
-    case 75:
-      return 0.5f;
-    case 76:
-    case 78:
-    case 81:
-    case 82:
-      return 2.0f;
-    case 77:
-    case 79:
-      return 1.4f;
-    case 84:
-      return 1.5f;
-    default:  // 51-55, 80, 83
-      return 1.0f;
-  }
+  const ScrubRow* row = scrubRow(code);
+  return row != nullptr ? row->brushScale : 1.0f;
 }
 
 std::size_t clearThreshold(int code, int selectedTool) {
-  switch (code) {
-    case 73:
-      return 8;
-    case 75:
-      return 10;
-    case 80:
-      return 3;
-    case 83:
-      return 8;
-    case 84:
-      return selectedTool == 5 ? 4 : 8;
-    default:  // 51-55, 71, 72, 74, 76-79, 81, 82
-      return 5;
-  }
+  const ScrubRow* row = scrubRow(code);
+  if (row == nullptr) return 5;
+  return row->finerTool != 0 && selectedTool == row->finerTool ? row->finerThreshold
+                                                               : row->threshold;
 }

@@ -67,9 +67,10 @@ engine::Sprite* Scrubbing::stamp() {
   return stamp_.get();
 }
 
-bool Scrubbing::masking(engine::Node* popup, engine::Node* handIcon, engine::Vec2& touchStartPos,
-                        engine::Vec2 touchPos, const Pass& pass) {
-  if (brushSprite == nullptr || dirtTexture == nullptr) return false;
+Scrubbing::Stroke Scrubbing::masking(engine::Node* popup, engine::Node* handIcon,
+                                     engine::Vec2& touchStartPos, engine::Vec2 touchPos,
+                                     const Pass& pass) {
+  if (brushSprite == nullptr || dirtTexture == nullptr) return {false, dirtPoints.empty()};
   brushSprite->setPosition(touchPos + pass.offset);
 
   dirtTexture->begin();
@@ -108,7 +109,7 @@ bool Scrubbing::masking(engine::Node* popup, engine::Node* handIcon, engine::Vec
   const engine::Rect box = brushSprite->getBoundingBox();
   auto hit = dirtPoints.begin();
   while (hit != dirtPoints.end() && !box.containsPoint(*hit)) ++hit;
-  if (hit == dirtPoints.end()) return false;
+  if (hit == dirtPoints.end()) return {false, dirtPoints.empty()};
   dirtPoints.erase(hit);
 
   if (pass.sound != nullptr) RepeatSound(popup, pass.sound, pass.soundInterval);
@@ -117,7 +118,7 @@ bool Scrubbing::masking(engine::Node* popup, engine::Node* handIcon, engine::Vec
     stopRepeatSound();
     wipe();
   }
-  return true;
+  return {true, dirtPoints.empty()};
 }
 
 void Scrubbing::wipe() {

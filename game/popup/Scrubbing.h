@@ -36,6 +36,12 @@ class Scrubbing {
     std::size_t threshold = 0;     // fewer points left than this and the layer is wiped
   };
 
+  // What one erasing pass did.
+  struct Stroke {
+    bool cleaned = false;    // a check point under the brush went
+    bool layerDone = false;  // no check point of the layer is left: its stage is over
+  };
+
   // The brush (parked, invisible, scaled for `code`, z-order 100) and the texture (1024 x 768 at
   // the window centre, drawn above every picture added so far) as children of `popup`, and the
   // check points of (code, dirtLayers).
@@ -43,10 +49,10 @@ class Scrubbing {
 
   // Stamps the stroke from `touchStartPos` to `touchPos` (plus the offset) into the texture, one
   // stamp per design unit, each turned at random; moves the stroke start to `touchPos`; cleans
-  // the first check point under the brush. Returns true when a point was cleaned. `handIcon` (may
-  // be null) is hidden by every stamp; `popup` times the throttled sound.
-  bool masking(engine::Node* popup, engine::Node* handIcon, engine::Vec2& touchStartPos,
-               engine::Vec2 touchPos, const Pass& pass);
+  // the first check point under the brush. `handIcon` (may be null) is hidden by every stamp;
+  // `popup` times the throttled sound.
+  Stroke masking(engine::Node* popup, engine::Node* handIcon, engine::Vec2& touchStartPos,
+                 engine::Vec2 touchPos, const Pass& pass);
 
   // Draws `pictures` as they stand (an invisible one draws nothing) into the texture on top of what
   // it holds, with `carrier` (the node that holds the popup's display scale) at scale 1 meanwhile,

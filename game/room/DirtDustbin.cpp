@@ -10,13 +10,12 @@
 #include "engine/core/Director.h"
 #include "engine/core/InstantActions.h"
 #include "engine/core/IntervalActions.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/Parking.h"
 #include "game/app/Sequencing.h"
-#include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/room/DirtView.h"
 
@@ -71,7 +70,7 @@ bool wideScreen() {
 }  // namespace
 
 void DirtView::DustBinIn() {
-  if (engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false)) {
+  if (levelCleaned(ViewNo)) {
     for (engine::Sprite* piece : trash) piece->setScale(0.0f);
     return;
   }
@@ -154,7 +153,7 @@ void DirtView::dropTrash() {
     trashRings[at] = nullptr;  // the piece keeps its place in `trash` until its fall ends
   }
 
-  piece->setOpacity(254);
+  piece->setOpacity(kOutOfPlayOpacity);
   piece->setPosition(binBody->getPositionX(),
                      binBody->getPositionY() + binBody->getContentSize().height);
   piece->setLocalZOrder(kLyingTrashZ);

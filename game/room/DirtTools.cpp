@@ -23,7 +23,6 @@
 #include "game/app/SoundHelpers.h"
 #include "game/menus/CommonClass.h"
 #include "game/room/DirtView.h"
-#include "game/room/RoomView.h"
 
 namespace dirttools {
 namespace {
@@ -411,7 +410,7 @@ void DirtView::toolFinished(int tool) {
   unschedule(kTickKey);
   Func1();
   if (phase == kToolsDone) {
-    if (RoomView* owner = room()) owner->addedTask();
+    if (toolsDone_) toolsDone_();
   } else {
     soundON = false;
     Func5();

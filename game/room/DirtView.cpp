@@ -5,26 +5,25 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Touch.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Label.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/Parking.h"
 #include "game/app/ScreenInput.h"
-#include "game/app/SettingsKeys.h"
 #include "game/app/SoundHelpers.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/menus/CommonClass.h"
 #include "game/room/DirtDustbin.h"
 #include "game/room/DirtLayouts.h"
-#include "game/room/RoomView.h"
 
 namespace {
 
@@ -36,10 +35,6 @@ constexpr int kTrashZ = 3;
 constexpr int kRingZ = 5;
 constexpr int kToolTipZ = 100;
 constexpr int kLidArrowZ = 1000;
-
-bool levelCleaned() {
-  return engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false);
-}
 
 // A particle system on a tool's head, behind its picture, silent until the tool cleans.
 engine::ParticleSystem* addToolParticles(engine::Sprite* tool, int kind, const char* file) {
@@ -53,8 +48,9 @@ engine::ParticleSystem* addToolParticles(engine::Sprite* tool, int kind, const c
 
 }  // namespace
 
-DirtView* DirtView::create() {
+DirtView* DirtView::create(std::function<void()> toolsDone) {
   auto* layer = engine::make<DirtView>();
+  layer->toolsDone_ = std::move(toolsDone);
   layer->init();
   return layer;
 }
@@ -130,7 +126,7 @@ void DirtView::setAllDirts() {
   spongeDirtLeft = static_cast<int>(spongeDirt.size());
 
   // A cleaned room keeps its pieces, hidden, so nothing is left to clean.
-  if (levelCleaned()) {
+  if (levelCleaned(ViewNo)) {
     for (auto* kind : {&mopMarks, &floorDirt, &cobwebs, &wallDust, &spongeDirt})
       for (engine::Sprite* piece : *kind) piece->setScale(0.0f);
   }
@@ -191,7 +187,7 @@ void DirtView::addTools() {
   broomParticle = addToolParticles(tools[kBroom], kBroom, "BroomDust.plist");
 
   // The mop is in the panel but not yet usable: it waits for its bucket.
-  tools[kMop]->setOpacity(254);
+  tools[kMop]->setOpacity(kOutOfPlayOpacity);
   const engine::Vec2 bucketAt{185.0f - iDiffX - kOffScreenShift, 82.0f};
   mopBucket[0] = createSprite(this, "FloorMop2.png", bucketAt);
   mopBucket[1] = createSprite(this, "FloorMop3.png", bucketAt);
@@ -213,8 +209,14 @@ void DirtView::addArrows() {
   }
 }
 
-RoomView* DirtView::room() const {
-  return dynamic_cast<RoomView*>(getParent());
+void DirtView::showLevelComplete() {
+  if (overlay != nullptr) overlay->ViewComplete();
+}
+
+void DirtView::addFloorDirt(engine::Sprite* piece) {
+  addChild(piece);
+  floorDirt.push_back(piece);
+  floorDirtLeft = static_cast<int>(floorDirt.size());
 }
 
 void DirtView::updateTouchPos(engine::Touch* touch) {

@@ -420,14 +420,29 @@ void level25(Layout& l) {
 constexpr engine::Vec2 kWallSpots[15] = {
     {160, 690}, {260, 690}, {360, 690}, {835, 690}, {206, 580}, {450, 580}, {545, 580}, {640, 580},
     {735, 580}, {830, 580}, {160, 460}, {260, 460}, {460, 460}, {745, 460}, {840, 460}};
-constexpr engine::Vec2 kFloorSpots[13] = {
-    {60, 280},  {170, 280}, {280, 290}, {380, 300}, {750, 290}, {850, 280}, {960, 280},
-    {110, 195}, {915, 195}, {60, 110},  {150, 110}, {890, 110}, {975, 110}};
+// A place for a piece of floor scenery; one that stands on a counter which keeps its distance from
+// an edge of a wide screen keeps that distance too.
+struct FloorSpot {
+  float x, y;
+  enum Edge { None, Left, Right } edge = None;
+};
+using FloorSpots = FloorSpot[13];
+constexpr FloorSpots kFloorSpots = {{60, 280},  {170, 280}, {280, 290}, {380, 300}, {750, 290},
+                                    {850, 280}, {960, 280}, {110, 195}, {915, 195}, {60, 110},
+                                    {150, 110}, {885, 110}, {975, 110}};
+// The kitchen's counters stand along the back of the floor (x 110, 312, 512 and 914; its fourth
+// is one of the floor's scenery, the fourth spot), so nothing stands in front of them: three
+// pieces stand on them, two in the gap at the right, and the rest along the front.
+constexpr FloorSpots kKitchenFloorSpots = {{650, 290}, {760, 290}, {110, 328, FloorSpot::Left},
+                                           {312, 238}, {312, 328}, {914, 328, FloorSpot::Right},
+                                           {60, 120},  {150, 120}, {240, 120},
+                                           {700, 120}, {795, 120}, {885, 120},
+                                           {975, 120}};
 
 // Places scenery items, in item-number order, the first list on the wall spots and the second on
 // the floor spots, each with its picture number.
 void placeScenery(Layout& l, int level, const std::vector<std::pair<int, int>>& onWall,
-                  const std::vector<std::pair<int, int>>& onFloor) {
+                  const std::vector<std::pair<int, int>>& onFloor, const FloorSpots& floorSpots) {
   struct Scenery {
     int item;
     int picture;
@@ -436,8 +451,13 @@ void placeScenery(Layout& l, int level, const std::vector<std::pair<int, int>>& 
   std::vector<Scenery> scenery;
   for (std::size_t i = 0; i < onWall.size(); ++i)
     scenery.push_back({onWall[i].first, onWall[i].second, kWallSpots[i]});
-  for (std::size_t i = 0; i < onFloor.size(); ++i)
-    scenery.push_back({onFloor[i].first, onFloor[i].second, kFloorSpots[i]});
+  for (std::size_t i = 0; i < onFloor.size(); ++i) {
+    const FloorSpot& spot = floorSpots[i];
+    const float x = spot.edge == FloorSpot::Left    ? l.left(spot.x)
+                    : spot.edge == FloorSpot::Right ? l.right(spot.x)
+                                                    : spot.x;
+    scenery.push_back({onFloor[i].first, onFloor[i].second, {x, spot.y}});
+  }
   std::sort(scenery.begin(), scenery.end(),
             [](const Scenery& a, const Scenery& b) { return a.item < b.item; });
   const std::string prefix = std::to_string(level) + "BgItem";
@@ -475,7 +495,8 @@ void level26(Layout& l) {
                 {25, 11},
                 {26, 13},
                 {27, 16},
-                {28, 19}});
+                {28, 19}},
+               kFloorSpots);
 
   l.put(31, "26BgItemC20.png", 522, 291).ring();
   l.put(32, "26BgItemC21.png", 311, 575).ring();
@@ -497,7 +518,7 @@ void level26(Layout& l) {
 
 void level27(Layout& l) {
   // A kitchen: items 1..8 show pictures 1..8, items 10..24 pictures 9..23 (there is no item 9),
-  // items 25..29 repeat some; three counters stand along the back of the floor.
+  // items 25..29 repeat some; four counters stand along the back of the floor.
   placeScenery(l, 27,
                {{1, 1},
                 {2, 2},
@@ -526,7 +547,8 @@ void level27(Layout& l) {
                 {17, 16},
                 {24, 23},
                 {28, 15},
-                {29, 20}});
+                {29, 20}},
+               kKitchenFloorSpots);
   l.decorate("27BgItem22.png", l.right(914), 238);
   l.put(52, "27BgItem22.png", l.left(110), 238);
   l.put(53, "27BgItem22.png", 512, 238);
@@ -553,7 +575,7 @@ void level27(Layout& l) {
 
 void level28(Layout& l) {
   // A bathroom: a mirror and cabinets on the wall, the basin, bath and baskets on the floor.
-  const engine::Vec2 sceneryAt[13] = {{512, 620}, {150, 600}, {260, 670}, {770, 670}, {940, 600},
+  const engine::Vec2 sceneryAt[13] = {{512, 620}, {150, 600}, {272, 670}, {770, 670}, {940, 600},
                                       {150, 480}, {880, 480}, {80, 290},  {220, 280}, {810, 280},
                                       {950, 290}, {90, 120},  {940, 120}};
   for (int k = 0; k <= 12; ++k)

@@ -12,6 +12,7 @@
 #include "game/app/Parking.h"
 #include "game/app/SoundHelpers.h"
 #include "game/popup/PopupView.h"
+#include "game/room/DragLevels.h"
 #include "game/room/RoomView.h"
 
 namespace {
@@ -21,16 +22,8 @@ constexpr float kFingerOffsetY = 60.0f;  // the dragged item shows above the fin
 constexpr int kTrashInBinZOrder = 9;     // below the dustbin's front (z-order 10)
 constexpr float kTrashFlightSeconds = 0.55f;
 
-bool isDragLevel(int level) {
-  return level >= 26 && level <= 28;
-}
-// Trash pieces of a drag level, and all its drags (trash and tray items) counted together.
-int trashCount(int level) {
-  return level == 26 ? 6 : 9;
-}
-int dragCount(int level) {
-  return 2 * trashCount(level);
-}
+using draglevels::dragLevel;
+using draglevels::isDragLevel;
 
 }  // namespace
 
@@ -91,7 +84,7 @@ void RoomView::openMiniGame(std::size_t task) {
   item->setOpacity(255);
   SelectedPuzzel = item->getTag();
   // The popup runs the mini-game of SelectedPuzzel and hands back through PopupCallBack.
-  PopupView* popup = PopupView::create();
+  PopupView* popup = PopupView::create(SelectedPuzzel, [this] { PopupCallBack(); });
   if (popup == nullptr) {
     item->setOpacity(kArmedOpacity);  // no mini-game to play: the task stays where it was
     return;
@@ -113,7 +106,7 @@ void RoomView::pickUp(std::size_t task) {
 
 void RoomView::onTouchMoved(engine::Touch* touch) {
   updateTouchPos(touch);
-  if (popupOpen() || dragItem == 0 || ViewNo < 26) return;
+  if (popupOpen() || dragItem == 0 || !isDragLevel(ViewNo)) return;
 
   items[static_cast<std::size_t>(dragItem)]->setPosition(touchPos.x, touchPos.y + kFingerOffsetY);
   if (dragItem < kFirstTrayItem) {
@@ -148,7 +141,7 @@ void RoomView::dragTrash() {
       engine::CallFunc::create([this, trash] {
         trash->setScale(0.0f);
         ++doneCount;
-        if (doneCount == trashCount(ViewNo)) {
+        if (doneCount == draglevels::trashCount(dragLevel(ViewNo))) {
           addedTask();
         } else {
           showRoundHint(1);
@@ -171,7 +164,7 @@ void RoomView::dragTrayItem() {
   playSound("put sound.mp3");
   completionBurst(this, silhouette->getPosition());
   ++doneCount;
-  if (doneCount == dragCount(ViewNo)) addedTask();
+  if (doneCount == draglevels::dragCount(dragLevel(ViewNo))) addedTask();
 }
 
 void RoomView::onTouchEnded(engine::Touch* touch) {
@@ -188,10 +181,9 @@ void RoomView::dropFailed() {
   if (dragItem >= kFirstTrayItem) {
     items[static_cast<std::size_t>(dragItem - kTrayOffset)]->setOpacity(0);
   }
-  // Back to the drawing order the pieces had before any was lifted. In level 28 only the tray
-  // items are reordered: its trash keeps the order it was given when lifted.
-  const int first = ViewNo == 28 ? 41 : 31;
-  const int last = ViewNo == 26 ? 46 : 49;
+  // Back to the drawing order the pieces had before any was lifted.
+  const int first = dragLevel(ViewNo).firstReordered;
+  const int last = dragLevel(ViewNo).lastTrayItem;
   for (int k = first; k <= last; ++k) {
     engine::Sprite* item = items[static_cast<std::size_t>(k)];
     if (item != nullptr) item->setLocalZOrder(k - first + 1);

@@ -6,20 +6,20 @@
 #include "engine/core/Director.h"
 #include "engine/core/IntervalActions.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/app/HintHand.h"
+#include "game/app/LevelProgress.h"
 #include "game/app/Parking.h"
 #include "game/app/ScreenFactory.h"
 #include "game/app/ScreenInput.h"
-#include "game/app/SettingsKeys.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/room/DirtView.h"
 #include "game/room/RoomLayouts.h"
+#include "game/room/RoomTaskChanges.h"
 
 namespace {
 
-constexpr float kHandGlobalZ = 100.0f;
 constexpr float kRingTurnSeconds = 3.0f;
 
 float windowWidth() {
@@ -44,12 +44,10 @@ bool RoomView::init() {
 
   placeLevel();
 
-  dirtLayer = DirtView::create();
+  dirtLayer = DirtView::create([this] { addedTask(); });
   addChild(dirtLayer, 0, kDirtLayerTag);
 
-  handIcon = createSprite(this, "HandIcon.png", kParkedPosition, 0);
-  handIcon->setGlobalZOrder(kHandGlobalZ);
-  handIcon->setAnchorPoint({0.05f, 0.95f});
+  handIcon = createHintHand(this);
 
   setScale(iSx, iSy);
 
@@ -96,13 +94,12 @@ void RoomView::placeLevel() {
 }
 
 void RoomView::start() {
-  const bool cleaned =
-      engine::Platform::instance().settings().getBool(levelCleanKey(ViewNo), false);
-  if (cleaned) {
+  if (levelCleaned(ViewNo)) {
     DirectCallBack();
     dirtLayer->DustBinIn();
-  } else if (ViewNo == 8) {
-    // Level 8 starts with two of its own tasks; its dirt phase comes after the second one.
+  } else if (roomtasks::dirtPhaseBetweenTasks(ViewNo)) {
+    // A level whose dirt phase comes between its tasks (level 8, after its second) starts with
+    // its own tasks.
     addedTask();
   } else {
     dirtLayer->DustBinIn();
@@ -110,20 +107,12 @@ void RoomView::start() {
 }
 
 void RoomView::showRoundHint(int show) {
-  for (int k = 31; k <= 39; ++k) {
+  for (int k = draglevels::kFirstTrash; k < kRingCount; ++k) {
     engine::Sprite* ring = roundHints[static_cast<std::size_t>(k)];
     if (ring != nullptr) ring->setOpacity(show == 1 ? kSilhouetteOpacity : 0);
   }
 }
 
 void RoomView::ShowHandHint(engine::Vec2 at, engine::Vec2 /*to*/, int /*mode*/) {
-  handIcon->stopAllActions();
-  handIcon->setOpacity(255);
-  handIcon->setPosition(at);
-  handIcon->runAction(engine::RepeatForever::create(engine::Sequence::create({
-      engine::FadeIn::create(0.25f),
-      engine::DelayTime::create(0.25f),
-      engine::FadeOut::create(0.15f),
-  })));
-  handIcon->setVisible(true);
+  blinkHintHand(handIcon, at, HintBlink::Room);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <vector>
 
-#include "engine/core/EventListeners.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Math.h"
+#include "game/app/ArmedOpacity.h"
+#include "game/room/DragLevels.h"
+#include "game/room/RoomState.h"
 
 namespace engine {
 class Node;
@@ -15,36 +15,34 @@ class Sprite;
 struct Touch;
 }  // namespace engine
 
-class DirtView;
+namespace roomtasks {
+struct Change;
+struct TaskRow;
+}  // namespace roomtasks
 
 // The layer of one room level (ViewNo): background, the level's items and tasks, the hint hand,
 // and the dirt layer that runs the first cleaning phase. Contract with the dirt layer and the
-// popups: createScene, init, addedTask, PopupCallBack, DirectCallBack and the public dirtLayer.
-//
-// The state of a task lives on its picture: opacity 254 arms it (only armed items react to
-// touches), the tag tells its kind (-1 tap-to-fix, 123 draggable, anything else the code of the
-// mini-game its popup runs). The room's fields are public so that the dirt layer, the popups, the
-// built-in player and the tests read the same state the touch code reads.
-class RoomView : public engine::Layer {
+// popups: createScene, init, addedTask, PopupCallBack and DirectCallBack. Its state (RoomState)
+// only it changes; view() shows it to the tests and the built-in player.
+class RoomView : public engine::Layer, private RoomState {
  public:
   static constexpr int kPopupTag = 911;
   static constexpr int kPopupZOrder = 50;
   static constexpr int kDirtLayerTag = 5050;
 
-  static constexpr int kItemCount = 200;
-  static constexpr int kRingCount = 40;
+  using RoomState::kItemCount;
+  using RoomState::kRingCount;
   // Task kinds carried by the item's tag.
   static constexpr int kTapToFixTag = -1;
   static constexpr int kDraggableTag = 123;
-  // Opacities that carry state.
-  static constexpr int kArmedOpacity = 254;
+  // A drag level's silhouette waiting for its item (and its rings while they show).
   static constexpr int kSilhouetteOpacity = 150;
   // The dustbin of the drag levels 26-28.
   static constexpr int kDustbinBody = 101;
   static constexpr int kDustbinLid = 102;
   // The first tray item; tray item k belongs on the silhouette k - kTrayOffset.
-  static constexpr int kFirstTrayItem = 41;
-  static constexpr int kTrayOffset = 10;
+  static constexpr int kFirstTrayItem = draglevels::kFirstTrayItem;
+  static constexpr int kTrayOffset = draglevels::kTrayOffset;
 
   // A new scene holding a new, initialised room.
   static engine::Scene* createScene();
@@ -73,32 +71,10 @@ class RoomView : public engine::Layer {
   // other hand paths of the game; the room always asks for (0, 0) and mode 0.
   void ShowHandHint(engine::Vec2 at, engine::Vec2 to, int mode);
 
-  // --- State ----------------------------------------------------------------------------------
-  engine::Sprite* background = nullptr;  // "%dBg.jpg" of the level
-  DirtView* dirtLayer = nullptr;         // the dirt layer child (tag 5050)
-  // The level's pictures by item number; numbers the level does not use stay null.
-  std::array<engine::Sprite*, kItemCount> items{};
-  engine::Sprite* handIcon = nullptr;  // the hint hand
-  // Ring markers of the drag levels: entry k marks item k (31..39).
-  std::array<engine::Sprite*, kRingCount> roundHints{};
-  int dragItem = 0;                       // item number being dragged; 0 = none
-  int doneCount = 0;                      // tasks completed so far (the index of the armed task)
-  int stage = 0;                          // step of the drag levels' sequence, 0..4
-  std::vector<int> taskItems;             // item numbers of the tasks, in order
-  std::vector<engine::Vec2> taskTargets;  // per task: where its item ends / where the hand blinks
-  engine::Vec2 dragStart;                 // where the dragged item was picked up
-  engine::Vec2 touchPos;                  // last touch point, in the room's space
-  engine::TouchListener* touchListener = nullptr;
+  // The room's state, read-only.
+  const RoomState& view() const { return *this; }
 
  private:
-  // What a finished mini-game leads to.
-  enum class PopupThen {
-    NotListed,  // the level does not list the code: nothing changes
-    Next,       // the next task is armed, the hand at its target
-    Last,       // the level completes 2 s later
-    OwnWay,     // the level's own sequence goes on
-  };
-
   // Layout and start (RoomView.cpp).
   void placeLevel();
   void start();
@@ -121,8 +97,15 @@ class RoomView : public engine::Layer {
   void showCompletion();
   void completeAfter(engine::Node* on, float seconds);
   void burstAtTask();
-  PopupThen applyPopupChange(int code);
+  void applyChange(const roomtasks::Change& change);
+  // The changes of a finished mini-game's row that hold while the level is played.
+  void applyPlayedChanges(const roomtasks::TaskRow& row);
+  // Every change of the level's rows that holds in the cleaned room, at once.
   void applyCleanedLook();
+  // What follows a finished mini-game's changes: the next task, the level's end, or the level's
+  // own sequence.
+  void goOnAfter(const roomtasks::TaskRow& row);
+  void placeTrayItemsOnTheirPlaces();
   void filmSequence();
   void runDragStep();
   void armAllTrash();

@@ -14,56 +14,14 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CanvasRenderer.h"
-#include "engine/render/Sprite.h"
-#include "game/popup/Catalogue.h"
-#include "game/popup/PopupView.h"
-#include "game/room/DirtTools.h"
-#include "game/room/DirtView.h"
-#include "game/room/RoomView.h"
-#include "player/ScreenReading.h"
+#include "tests/frames/ScreenKind.h"
 #include "tests/player/PlayerWorld.h"
 
 namespace {
 
+using frametest::Screen;
+using frametest::screenShown;
 using playertest::PlayerWorld;
-
-enum class Screen { Other, Title, Map, Room, Puzzle, Scrub, Dustbin, Tools, Aeroplane };
-
-bool shows(const engine::Node* node) {
-  return node != nullptr && player::isShown(node) && player::isPartlyOnScreen(node, 1);
-}
-
-Screen popupScreen(const PopupView* popup) {
-  if (popup->getChildByTag(PopupView::kPopupTag) != nullptr) return Screen::Puzzle;  // the repair
-  switch (miniGameOf(popup->code)) {
-    case MiniGame::PicturePuzzle:
-    case MiniGame::WirePuzzle:
-      return Screen::Puzzle;
-    case MiniGame::AeroplaneWash:
-      return Screen::Aeroplane;
-    default:
-      return Screen::Scrub;
-  }
-}
-
-Screen screenShown() {
-  const engine::Node* root = player::rootLayer();
-  if (root == nullptr) return Screen::Other;
-  if (player::classIs(root, "HomeScreen")) return Screen::Title;
-  if (player::classIs(root, "LevelScreenScroll2")) return Screen::Map;
-  if (player::classIs(root, "PopupView")) return popupScreen(static_cast<const PopupView*>(root));
-  if (!player::classIs(root, "RoomView")) return Screen::Other;
-  const auto* room = static_cast<const RoomView*>(root);
-  if (const auto* popup = dynamic_cast<const PopupView*>(room->getChildByTag(RoomView::kPopupTag)))
-    return popupScreen(popup);
-  if (const DirtView* dirt = room->dirtLayer) {
-    if (shows(dirt->binBody)) return Screen::Dustbin;
-    if (dirt->phase >= dirttools::kFirstTool && dirt->phase <= dirttools::kLastTool &&
-        shows(dirt->tools[static_cast<std::size_t>(dirt->phase)]))
-      return Screen::Tools;
-  }
-  return Screen::Room;
-}
 
 struct ScreenCase {
   const char* name;
@@ -129,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreenKind, ScreenPixelsTest,
                          ::testing::Values(ScreenCase{"title screen", Screen::Title, 8},
                                            ScreenCase{"city map", Screen::Map, 8},
                                            ScreenCase{"room", Screen::Room, 8},
-                                           ScreenCase{"picture puzzle", Screen::Puzzle, 8},
+                                           ScreenCase{"picture puzzle", Screen::PicturePuzzle, 8},
                                            ScreenCase{"scrubbing game", Screen::Scrub, 8},
                                            ScreenCase{"dustbin stage", Screen::Dustbin, 8},
                                            ScreenCase{"tools stage", Screen::Tools, 8},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/assets/RoomPalette.h"
 #include "tools/assets/RoomSupports.h"
 
 namespace assets {
@@ -147,6 +148,9 @@ TEST(RoomSupportsTest, NeighboursShareAPieceAndHeightsPickTheKind) {
       {"standing at the back of the floor: a shadow",
        {{500, 600, 420, 538, true}},
        {{SupportKind::Floor, 500, 600, 538}}},
+      {"high on the wall: a shelf, not a table on long legs",
+       {{100, 190, 270, 360, true}},
+       {{SupportKind::Shelf, 88, 202, 360}}},
       {"the lower standing piece is drawn in front",
        {{100, 200, 300, 500, true}, {150, 250, 250, 400, true}},
        {{SupportKind::Table, 138, 262, 400}, {SupportKind::Cabinet, 88, 212, 500}}},
@@ -159,6 +163,21 @@ TEST(RoomSupportsTest, NeighboursShareAPieceAndHeightsPickTheKind) {
       EXPECT_NEAR(got[i].left, c.supports[i].left, 1e-9) << c.what << ", piece " << i;
       EXPECT_NEAR(got[i].right, c.supports[i].right, 1e-9) << c.what << ", piece " << i;
       EXPECT_NEAR(got[i].top, c.supports[i].top, 1e-9) << c.what << ", piece " << i;
+    }
+  }
+}
+
+// Every room has a look of its own (a missing row would quietly give a room the first one's), and
+// the colours its pictures are drawn in come from it: two rooms of different walls give their
+// pictures different accents.
+TEST(RoomPaletteTest, EveryRoomHasItsOwnLookAndItsPicturesTakeTheirColoursFromIt) {
+  for (const int level : roomLevels()) {
+    EXPECT_EQ(roomStyle(level).level, level);
+    for (const int other : roomLevels()) {
+      if (other <= level || roomStyle(other).wallHue == roomStyle(level).wallHue) continue;
+      const Color a = roomPalette(level).accents[0], b = roomPalette(other).accents[0];
+      EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.01)
+          << "rooms " << level << " and " << other;
     }
   }
 }

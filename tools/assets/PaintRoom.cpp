@@ -2,13 +2,14 @@
 // room's pictures rest on drawn under the places the game puts them; and the stage curtains of
 // level 14.
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
+#include "tools/assets/RoomPalette.h"
 #include "tools/assets/RoomSupports.h"
 
 namespace assets::paint {
@@ -16,56 +17,9 @@ namespace {
 
 constexpr double kWidth = 1024, kHeight = 768;
 constexpr double kSkirting = 18;
-
-enum class Wallpaper { Stripes, Dots, Diamonds, Checks, Waves, Flowers, Bricks };
-enum class Flooring { Planks, Tiles, Checkers, Carpet };
-
-// One room's look: the wall's hue and saturation, its wallpaper, the floor and its hue, and the
-// hue of the room's wood (furniture, door, skirting's shadow).
-struct RoomStyle {
-  int level;
-  double wallHue, wallSaturation;
-  Wallpaper paper;
-  Flooring floor;
-  double floorHue;
-  double woodHue;
-};
-
-constexpr std::array<RoomStyle, 27> kStyles = {{
-    {1, 48, 0.22, Wallpaper::Stripes, Flooring::Planks, 32, 28},
-    {2, 95, 0.28, Wallpaper::Flowers, Flooring::Carpet, 20, 24},
-    {3, 165, 0.25, Wallpaper::Checks, Flooring::Tiles, 40, 30},
-    {4, 195, 0.3, Wallpaper::Bricks, Flooring::Checkers, 210, 205},
-    {6, 275, 0.22, Wallpaper::Diamonds, Flooring::Planks, 26, 22},
-    {7, 340, 0.22, Wallpaper::Waves, Flooring::Carpet, 330, 18},
-    {8, 15, 0.3, Wallpaper::Dots, Flooring::Planks, 30, 35},
-    {9, 58, 0.3, Wallpaper::Diamonds, Flooring::Tiles, 200, 28},
-    {10, 130, 0.25, Wallpaper::Stripes, Flooring::Checkers, 35, 26},
-    {11, 180, 0.3, Wallpaper::Flowers, Flooring::Planks, 24, 20},
-    {12, 215, 0.25, Wallpaper::Waves, Flooring::Tiles, 45, 32},
-    {13, 250, 0.28, Wallpaper::Checks, Flooring::Carpet, 250, 30},
-    {14, 300, 0.2, Wallpaper::Stripes, Flooring::Planks, 28, 10},
-    {15, 350, 0.18, Wallpaper::Dots, Flooring::Checkers, 0, 24},
-    {16, 25, 0.25, Wallpaper::Bricks, Flooring::Planks, 22, 30},
-    {17, 70, 0.22, Wallpaper::Waves, Flooring::Carpet, 100, 34},
-    {18, 110, 0.22, Wallpaper::Diamonds, Flooring::Planks, 34, 25},
-    {19, 175, 0.22, Wallpaper::Dots, Flooring::Tiles, 30, 28},
-    {20, 225, 0.22, Wallpaper::Flowers, Flooring::Checkers, 220, 22},
-    {21, 265, 0.25, Wallpaper::Stripes, Flooring::Carpet, 280, 26},
-    {22, 320, 0.2, Wallpaper::Checks, Flooring::Planks, 30, 18},
-    {23, 5, 0.22, Wallpaper::Flowers, Flooring::Tiles, 25, 30},
-    {24, 40, 0.3, Wallpaper::Waves, Flooring::Planks, 36, 24},
-    {25, 85, 0.25, Wallpaper::Bricks, Flooring::Carpet, 150, 28},
-    {26, 140, 0.22, Wallpaper::Dots, Flooring::Carpet, 200, 30},
-    {27, 190, 0.22, Wallpaper::Checks, Flooring::Checkers, 40, 28},
-    {28, 240, 0.22, Wallpaper::Bricks, Flooring::Tiles, 195, 205},
-}};
-
-const RoomStyle& styleOf(int level) {
-  for (const RoomStyle& s : kStyles)
-    if (s.level == level) return s;
-  return kStyles[0];
-}
+// How much of a door or a window the room's pictures and furniture may hide: a door half behind a
+// shelf, or with a toy in front of its panels, reads as a mistake.
+constexpr double kMostCoveredDoor = 0.1, kMostCoveredWindow = 0.3;
 
 void wallpaper(cairo_t* cr, const RoomStyle& s) {
   const Color wall = hsv(s.wallHue, s.wallSaturation, 0.95);
@@ -228,8 +182,11 @@ double overlap(const Box& a, const Box& b) {
 }
 
 // Of the candidate boxes, the one the room's pictures and furniture cover least (the first of
-// equals), so a door or a window is not hidden behind what the room shows.
-Box leastCovered(const std::vector<Box>& candidates, const std::vector<Box>& taken) {
+// equals), so a door or a window is not hidden behind what the room shows; none when even that
+// one is covered over more than `maxCovered` of its area (a crowded wall is better bare than with
+// a door that pictures stand in front of).
+std::optional<Box> leastCovered(const std::vector<Box>& candidates, const std::vector<Box>& taken,
+                                double maxCovered) {
   Box best = candidates.front();
   double bestCover = 1e18;
   for (const Box& c : candidates) {
@@ -240,6 +197,7 @@ Box leastCovered(const std::vector<Box>& candidates, const std::vector<Box>& tak
       best = c;
     }
   }
+  if (bestCover > maxCovered * best.w * best.h) return std::nullopt;
   return best;
 }
 
@@ -285,18 +243,6 @@ void door(cairo_t* cr, const RoomStyle& s, const Box& b) {
   outlined(cr, wood.shade(-0.12), 2);
   cairo_arc(cr, b.x + b.w - 20, b.y + b.h * 0.48, 8, 0, 2 * kPi);
   outlined(cr, {0.95, 0.8, 0.3, 1}, 2);
-}
-
-// A shadow on the floor under a picture that stands there.
-void floorShadow(cairo_t* cr, const RoomSupport& s) {
-  const double cx = (s.left + s.right) / 2, rx = (s.right - s.left) * 0.45;
-  cairo_save(cr);
-  cairo_translate(cr, cx, s.top - 2);
-  cairo_scale(cr, std::max(rx, 10.0), 9);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  setColor(cr, {0, 0, 0, 0.18});
-  cairo_fill(cr);
 }
 
 // Furniture feet reach a little way into the floor, where things at the back of the room stand.
@@ -360,11 +306,13 @@ void shelf(cairo_t* cr, const RoomSupport& s, const Color& wood) {
 }
 
 void furnitureUnder(cairo_t* cr, const std::vector<RoomSupport>& supports, const RoomStyle& s) {
-  const Color wood = hsv(s.woodHue, 0.5, 0.7);
+  const Color wood = roomPalette(s.level).wood;
   for (const RoomSupport& support : supports) {
     switch (support.kind) {
       case SupportKind::Floor:
-        floorShadow(cr, support);
+        // No shadow is painted on the floor: most pictures stand at other columns of the
+        // background on a 4:3 screen than on a wide one, so each screen would show the other's
+        // shadows with nothing above them, like stains on a clean floor.
         break;
       case SupportKind::Cabinet:
         cabinet(cr, support, wood);
@@ -382,7 +330,7 @@ void furnitureUnder(cairo_t* cr, const std::vector<RoomSupport>& supports, const
 }  // namespace
 
 void roomBackground(cairo_t* cr, int level, bool stained, bool sparkling) {
-  const RoomStyle& style = styleOf(level);
+  const RoomStyle& style = roomStyle(level);
   Random rng(static_cast<std::uint64_t>(level) * 7919u + 17u);
   const std::vector<RoomRest> rests = roomRests(level);
   const std::vector<RoomSupport> supports = roomSupports(rests);
@@ -406,10 +354,11 @@ void roomBackground(cairo_t* cr, int level, bool stained, bool sparkling) {
   // doors far enough in that a wide screen's stretch keeps them whole
   for (const double x : {190.0, 700.0, 330.0, 560.0, 60.0, 830.0})
     doors.push_back({x, 250, 134, 272});
-  const Box doorBox = leastCovered(doors, taken);
-  taken.push_back(doorBox);
-  window(cr, style, leastCovered(windows, taken));
-  door(cr, style, doorBox);
+  const std::optional<Box> doorBox = leastCovered(doors, taken, kMostCoveredDoor);
+  if (doorBox) taken.push_back(*doorBox);
+  if (const std::optional<Box> windowBox = leastCovered(windows, taken, kMostCoveredWindow))
+    window(cr, style, *windowBox);
+  if (doorBox) door(cr, style, *doorBox);
   flooring(cr, style, rng);
   furnitureUnder(cr, supports, style);
 

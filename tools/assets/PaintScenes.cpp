@@ -3,7 +3,9 @@
 // line up when placed at (512, 384)), germs, paint spots, the flush, drops and plates.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "tools/assets/Draw.h"
 #include "tools/assets/Painters.h"
@@ -145,16 +147,19 @@ void oven(cairo_t* cr, double w, double h) {
   outlined(cr, {0.75, 0.77, 0.8, 1}, 2);
 }
 
+// A chest standing on the bottom of its picture; its lid stays clear of the top, which lies
+// against the frame's border in the popup (code 77).
 void chest(cairo_t* cr, double w, double h) {
   const Color wood = {0.72, 0.45, 0.25, 1};
-  twoTone(cr, 6, h * 0.32, w - 12, h * 0.64, 10, wood);
-  roundedRect(cr, 2, 4, w - 4, h * 0.32, 30);  // the rounded lid
+  const double top = h * 0.1, lid = h * 0.28;
+  twoTone(cr, 6, top + lid, w - 12, h - 4 - top - lid, 10, wood);
+  roundedRect(cr, 2, top, w - 4, lid, 30);  // the rounded lid
   outlined(cr, wood.shade(0.08), 3);
   for (double x : {w * 0.18, w * 0.82 - 18}) {  // metal bands
-    cairo_rectangle(cr, x, 6, 18, h - 12);
+    cairo_rectangle(cr, x, top + 2, 18, h - 8 - top);
     outlined(cr, {0.6, 0.6, 0.64, 1}, 2);
   }
-  roundedRect(cr, w / 2 - 16, h * 0.28, 32, 34, 6);  // the lock
+  roundedRect(cr, w / 2 - 16, top + lid - 8, 32, 34, 6);  // the lock
   outlined(cr, {0.9, 0.78, 0.3, 1}, 2);
 }
 
@@ -442,12 +447,26 @@ void fuselagePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void lowerWingPath(cairo_t* cr) {
-  cairo_move_to(cr, 470, sy(330));
-  cairo_line_to(cr, 720, sy(330));
-  cairo_line_to(cr, 590, sy(165));
-  cairo_line_to(cr, 490, sy(165));
+// A closed outline through `corners`, given in the scene's design units (y up).
+void outlinePath(cairo_t* cr, std::initializer_list<std::pair<double, double>> corners) {
+  bool first = true;
+  for (const auto& [x, y] : corners) {
+    if (first) {
+      cairo_move_to(cr, x, sy(y));
+      first = false;
+    } else {
+      cairo_line_to(cr, x, sy(y));
+    }
+  }
   cairo_close_path(cr);
+}
+
+void lowerWingPath(cairo_t* cr) {
+  outlinePath(cr, {{470, 330}, {720, 330}, {590, 165}, {490, 165}});
+}
+
+void upperWingPath(cairo_t* cr) {
+  outlinePath(cr, {{600, 505}, {690, 505}, {650, 600}, {615, 600}});
 }
 
 // The aeroplane of code 84, nose to the left, spread over the area of its check points.
@@ -469,11 +488,7 @@ void planeLayer(cairo_t* cr, const std::string& name) {
     cairo_close_path(cr);
     outlined(cr, {0.35, 0.6, 0.9, 1}, 2);
   } else {  // 5BgItem2.png: both wings, the engine and the stripe
-    cairo_move_to(cr, 600, sy(505));
-    cairo_line_to(cr, 690, sy(505));
-    cairo_line_to(cr, 650, sy(600));
-    cairo_line_to(cr, 615, sy(600));
-    cairo_close_path(cr);
+    upperWingPath(cr);
     outlined(cr, {0.75, 0.2, 0.2, 1});
     cairo_rectangle(cr, 300, sy(392), 640, 20);
     setColor(cr, {0.85, 0.25, 0.25, 1});
@@ -488,12 +503,13 @@ void planeLayer(cairo_t* cr, const std::string& name) {
 void planeDirt(cairo_t* cr, const std::string& name) {
   Random rng(name);
   const int n = leadingNumber(name.substr(7));  // 5BgItem<n>.png
-  if (n == 10) {                                // soap foam over the whole plane (first tool)
-    // Beneath the dirt from the start, it must not show beside the plane: only on it.
-    cairo_save(cr);
-    fuselagePath(cr);
-    lowerWingPath(cr);
-    cairo_clip(cr);
+  // Dirt lies on the plane, never in the sky or on the runway beside it.
+  cairo_save(cr);
+  fuselagePath(cr);
+  lowerWingPath(cr);
+  upperWingPath(cr);
+  cairo_clip(cr);
+  if (n == 10) {  // soap foam over the whole plane (first tool)
     for (int i = 0; i < 110; ++i) {
       const double x = rng.range(237, 865), y = sy(rng.range(168, 616));
       const double r = rng.range(10, 26);
@@ -504,7 +520,6 @@ void planeDirt(cairo_t* cr, const std::string& name) {
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
     }
-    cairo_restore(cr);
   } else if (n == 11) {  // grime streaks (fourth tool)
     dirtField(cr, rng, 369, 179, 879, 593, {0.3, 0.28, 0.25, 0.7}, 40, 34);
   } else if (n == 12) {  // mud splashes low on the plane
@@ -513,6 +528,7 @@ void planeDirt(cairo_t* cr, const std::string& name) {
     const double x0 = 184 + (n - 5) * 87.0;
     dirtField(cr, rng, x0, 234, x0 + 87, 594, {0.72, 0.33, 0.1, 0.9}, 9, 26);
   }
+  cairo_restore(cr);
 }
 
 void sceneDirt(cairo_t* cr, const std::string& name) {

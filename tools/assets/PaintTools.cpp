@@ -40,22 +40,6 @@ void stick(cairo_t* cr, double x1, double y1, double x2, double y2, double width
   cairo_stroke(cr);
 }
 
-void bristles(cairo_t* cr, double cx, double cy, double w, double h, const Color& c, double tilt) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, tilt);
-  roundedRect(cr, -w / 2, -h / 2, w, h * 0.35, 6);
-  outlined(cr, c.shade(-0.2));
-  setColor(cr, c);
-  cairo_set_line_width(cr, 3);
-  for (double x = -w / 2 + 4; x <= w / 2 - 4; x += 6) {
-    cairo_move_to(cr, x, -h / 2 + h * 0.3);
-    cairo_line_to(cr, x * 1.1, h / 2);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 void dirtOn(cairo_t* cr, const std::string& name, double cx, double cy, double rx, double ry) {
   Random rng(name);
   for (int i = 0; i < 6; ++i) {
@@ -157,33 +141,81 @@ void sponge(cairo_t* cr, double w, double h, const Color& c) {
   }
 }
 
-void torch(cairo_t* cr, double w, double h) {
-  // nozzle tip at (18, 234): the spark of "BusWelding3.png" hangs there and points left
-  cairo_move_to(cr, 12, 226);
-  cairo_line_to(cr, 70, 214);
-  cairo_line_to(cr, 70, 254);
-  cairo_line_to(cr, 12, 242);
+// A scraper held by its handle's end `grip`, its blade's straight edge across `edge` (both in the
+// picture, y down): the edge is what scrapes, so the point the game cleans with lies just inside
+// it.
+void scraper(cairo_t* cr, Spot grip, Spot edge, double halfWidth, const Color& handle) {
+  double dx = edge.x - grip.x, dy = edge.y - grip.y;  // from the grip to the blade
+  const double length = std::hypot(dx, dy);
+  dx /= length;
+  dy /= length;
+  const double nx = -dy, ny = dx;  // across the blade
+  const double bladeDepth = halfWidth * 1.9;
+  const double backX = edge.x - bladeDepth * dx, backY = edge.y - bladeDepth * dy;
+  stick(cr, grip.x, grip.y, backX - 6 * dx, backY - 6 * dy, halfWidth * 0.6, handle);
+  // the blade widens from its holder to the edge
+  cairo_move_to(cr, backX + 0.6 * halfWidth * nx, backY + 0.6 * halfWidth * ny);
+  cairo_line_to(cr, edge.x + halfWidth * nx, edge.y + halfWidth * ny);
+  cairo_line_to(cr, edge.x - halfWidth * nx, edge.y - halfWidth * ny);
+  cairo_line_to(cr, backX - 0.6 * halfWidth * nx, backY - 0.6 * halfWidth * ny);
+  cairo_close_path(cr);
+  outlined(cr, {0.8, 0.82, 0.86, 1});
+  // a bright bevel along the sharp edge
+  cairo_set_line_width(cr, 3);
+  setColor(cr, {1, 1, 1, 0.9});
+  cairo_move_to(cr, edge.x - 5 * dx + (halfWidth - 4) * nx, edge.y - 5 * dy + (halfWidth - 4) * ny);
+  cairo_line_to(cr, edge.x - 5 * dx - (halfWidth - 4) * nx, edge.y - 5 * dy - (halfWidth - 4) * ny);
+  cairo_stroke(cr);
+  // the holder that clamps the blade to the handle
+  stick(cr, backX - 8 * dx, backY - 8 * dy, backX + 2 * dx, backY + 2 * dy, halfWidth * 0.9,
+        handle.shade(-0.25));
+}
+
+// A spray can whose nozzle button sits over `nozzle` (y down), where the spray leaves it.
+void sprayCan(cairo_t* cr, double w, double h, Spot nozzle, const Color& c) {
+  roundedRect(cr, 10, 36, w - 20, h - 40, 10);
+  outlined(cr, c);
+  roundedRect(cr, 14, h * 0.5, w - 28, h * 0.2, 5);
+  outlined(cr, c.shade(0.35), 1.5);
+  roundedRect(cr, 16, 22, w - 32, 18, 6);
+  outlined(cr, {0.85, 0.85, 0.88, 1});
+  roundedRect(cr, nozzle.x - 13, nozzle.y - 9, 26, 18, 5);
+  outlined(cr, {0.3, 0.3, 0.32, 1}, 2);
+  cairo_arc(cr, nozzle.x - 6, nozzle.y - 1, 2.5, 0, 2 * kPi);  // the hole the spray leaves by
+  setColor(cr, {0.05, 0.05, 0.05, 1});
+  cairo_fill(cr);
+}
+
+// The welding torch: held by its grip below the nozzle, its nozzle's mouth at `mouth` (y down),
+// where the flame "BusWelding3.png" hangs; the hose runs down from the grip out of the picture.
+void torch(cairo_t* cr, double w, double h, Spot mouth) {
+  // the nozzle leans up to the left, so the flame leaves it towards what it welds
+  cairo_move_to(cr, mouth.x - 4, mouth.y - 7);
+  cairo_line_to(cr, w * 0.62, mouth.y - 14);
+  cairo_line_to(cr, w * 0.62, mouth.y + 22);
+  cairo_line_to(cr, mouth.x - 4, mouth.y + 7);
   cairo_close_path(cr);
   outlined(cr, {0.75, 0.75, 0.78, 1});
-  roundedRect(cr, 62, 190, w - 72, 110, 14);
+  roundedRect(cr, w * 0.45, mouth.y - 24, w * 0.5, 70, 12);
   outlined(cr, {0.95, 0.55, 0.1, 1});
-  roundedRect(cr, 80, 300, 48, 150, 12);
+  roundedRect(cr, w * 0.52, mouth.y + 40, w * 0.34, 130, 10);
   outlined(cr, {0.25, 0.25, 0.28, 1});
-  cairo_set_line_width(cr, 16);
+  cairo_set_line_width(cr, 14);
   setColor(cr, {0.15, 0.15, 0.18, 1});
-  cairo_move_to(cr, 104, 450);
-  cairo_curve_to(cr, 90, 700, 120, 1000, 104, h);
+  cairo_move_to(cr, w * 0.69, mouth.y + 170);
+  cairo_curve_to(cr, w * 0.55, mouth.y + 420, w * 0.8, mouth.y + 760, w * 0.69, h);
   cairo_stroke(cr);
 }
 
-void shower(cairo_t* cr, double h) {
-  // hose down from the handle, the head top left where the water leaves (45, 90)
+void shower(cairo_t* cr, double w, double h) {
+  // hose down from the handle, the head top left where the water leaves (45, 90); the picture
+  // is narrow so that the shower waiting at its place stays on a 4:3 screen
   cairo_set_line_width(cr, 18);
   setColor(cr, {0.7, 0.72, 0.75, 1});
-  cairo_move_to(cr, 170, 250);
-  cairo_curve_to(cr, 260, 500, 120, 900, 220, h);
+  cairo_move_to(cr, w * 0.75, 250);
+  cairo_curve_to(cr, w * 0.95, 500, w * 0.4, 900, w * 0.7, h);
   cairo_stroke(cr);
-  stick(cr, 80, 110, 170, 250, 26, {0.85, 0.86, 0.9, 1});
+  stick(cr, 80, 110, w * 0.75, 250, 26, {0.85, 0.86, 0.9, 1});
   cairo_arc(cr, 62, 92, 48, 0, 2 * kPi);
   outlined(cr, {0.85, 0.86, 0.9, 1});
   cairo_arc(cr, 62, 92, 34, 0, 2 * kPi);
@@ -196,24 +228,49 @@ void shower(cairo_t* cr, double h) {
   }
 }
 
+// The torch's flame. The game hangs it by its right middle at the torch's nozzle, turned 8 degrees
+// clockwise and pulsing between scales (0.6, 0.7) and (0.7, 0.7); the torch cleans 186 left of and
+// 188 above its grip, so the flame runs from its right middle up to that point, its hottest tip
+// there.
 void spark(cairo_t* cr, double w, double h) {
-  // the flame starts at the right edge (the game's anchor (1, 0.5)) and widens to the left
-  cairo_pattern_t* p = cairo_pattern_create_linear(w, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, 0.5, 0.8, 1, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.2, 0.4, 1, 0);
-  cairo_move_to(cr, w, h / 2);
-  cairo_curve_to(cr, w * 0.6, h * 0.05, w * 0.2, h * 0.2, 0, h / 2);
-  cairo_curve_to(cr, w * 0.2, h * 0.8, w * 0.6, h * 0.95, w, h / 2);
+  const double startX = w, startY = h / 2;
+  const Spot tip = {w - 335, h / 2 - 222};
+  const double dx = tip.x - startX, dy = tip.y - startY;
+  const double length = std::hypot(dx, dy);
+  cairo_save(cr);
+  cairo_translate(cr, startX, startY);
+  cairo_rotate(cr, std::atan2(dy, dx));
+  // along +x from the nozzle (0) to the tip (length): a cone that swells into the hot end
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, length, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.2, 0.4, 1, 0.3);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 0.5, 0.8, 1, 0.9);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 1);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, length * 0.4, -10, length * 0.8, -30, length, -30);
+  cairo_arc(cr, length, 0, 30, -kPi / 2, kPi / 2);
+  cairo_curve_to(cr, length * 0.8, 30, length * 0.4, 10, 0, 0);
+  cairo_close_path(cr);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+  cairo_arc(cr, length, 0, 18, 0, 2 * kPi);
+  setColor(cr, {1, 1, 0.85, 1});
+  cairo_fill(cr);
   Random rng(static_cast<std::uint64_t>(w));
-  for (int i = 0; i < 14; ++i) {
-    starPath(cr, rng.range(0.1, 0.8) * w, rng.range(0.15, 0.85) * h, rng.range(4, 9), 2, 4);
+  for (int i = 0; i < 14; ++i) {  // sparks flying off the hot end
+    const double a = rng.range(0, 2 * kPi), r = rng.range(24, 48);
+    starPath(cr, length + r * std::cos(a), r * std::sin(a), rng.range(4, 9), 2, 4);
     setColor(cr, {1, 0.9, 0.3, 0.95});
     cairo_fill(cr);
   }
+  cairo_restore(cr);
+}
+
+// Where a scrubbing tool cleans in its picture (y down): held at its anchor (fractions of its
+// size, y up), the game cleans `offset` (y up) from the finger.
+Spot cleaningPoint(double w, double h, double anchorX, double anchorY, double offsetX,
+                   double offsetY) {
+  return heldSpot(w, h, anchorX, anchorY, 0, offsetX, offsetY);
 }
 
 }  // namespace
@@ -313,44 +370,45 @@ void tool(cairo_t* cr, const Asset& asset) {
   } else if (n == "SpongeTool1.png") {
     foam(cr, n, w, h);
   } else if (n == "AirPlaneShower.png") {
-    shower(cr, h);
+    shower(cr, w, h);
   } else if (n == "80PTool1.png") {
-    torch(cr, w, h);
+    // held at (0.12, 0.82); the flame hangs at (18, 1070) from the bottom left
+    torch(cr, w, h, {18, h - 1070});
   } else if (n == "51PTool1.png" || n == "51PuseTool1.png") {
-    const double s = w / 220;  // the icon is the held scraper, smaller
-    stick(cr, 200 * s, 25 * s, 80 * s, 120 * s, 22 * s, {0.85, 0.25, 0.2, 1});
-    cairo_move_to(cr, 60 * s, 100 * s);
-    cairo_line_to(cr, 110 * s, 145 * s);
-    cairo_line_to(cr, 40 * s, 185 * s);
-    cairo_line_to(cr, 8 * s, 150 * s);
-    cairo_close_path(cr);
-    outlined(cr, {0.8, 0.82, 0.86, 1});
+    // held at its middle, it cleans 85 left of and 70 below the finger; the icon is the same
+    // scraper, smaller
+    const double s = w / 220;
+    const Spot edge = cleaningPoint(220, 190, 0.5, 0.5, -85, -70);
+    scraper(cr, {200 * s, 22 * s}, {(edge.x - 5) * s, (edge.y + 5) * s}, 24 * s,
+            {0.85, 0.25, 0.2, 1});
   } else if (n == "71PTool1.png" || n == "71PuseTool1.png") {
+    // held at (0.75, 0.75), its three codes clean 55 to 75 left of and 76 to 82 below the
+    // finger: the blade's edge spans all three points
     const double sx = w / 150, sy = h / 160;
-    stick(cr, 140 * sx, 15 * sy, 75 * sx, 85 * sy, 16 * sx, {0.3, 0.5, 0.9, 1});
-    bristles(cr, 45 * sx, 115 * sy, 70 * sx, 60 * sy, {0.95, 0.6, 0.2, 1}, 0.75);
-  } else if (n == "71PTool2.png" || n == "78PTool1.png") {
-    // spray can, nozzle top left
-    roundedRect(cr, 10, 36, w - 20, h - 40, 10);
-    outlined(cr, n == "71PTool2.png" ? Color{0.95, 0.4, 0.6, 1} : Color{0.6, 0.3, 0.9, 1});
-    roundedRect(cr, 16, 14, w - 32, 24, 6);
-    outlined(cr, {0.85, 0.85, 0.88, 1});
-    roundedRect(cr, 6, 12, 18, 12, 4);
-    outlined(cr, {0.3, 0.3, 0.32, 1}, 2);
+    const Spot middle = cleaningPoint(150, 160, 0.75, 0.75, -65, -79);
+    scraper(cr, {140 * sx, 12 * sy}, {(middle.x - 10) * sx, (middle.y + 12) * sy}, 30 * sx,
+            {0.3, 0.5, 0.9, 1});
+  } else if (n == "71PTool2.png") {  // held at its bottom middle, it sprays 15 left, 110 up
+    sprayCan(cr, w, h, cleaningPoint(w, h, 0.5, 0, -15, 110), {0.95, 0.4, 0.6, 1});
+  } else if (n == "78PTool1.png") {  // held at its bottom middle, it sprays 5 left, 110 up
+    sprayCan(cr, w, h, cleaningPoint(w, h, 0.5, 0, -5, 110), {0.6, 0.3, 0.9, 1});
   } else if (n == "77PTool1.png" || n == "79PTool1.png") {
-    sprayBottle(cr, w, h, 14, 16,
+    // held at its bottom middle, it sprays 46 left of and 110 above the finger
+    const Spot nozzle = cleaningPoint(w, h, 0.5, 0, -46, 110);
+    sprayBottle(cr, w, h, nozzle.x - 12, nozzle.y - 4,
                 n == "77PTool1.png" ? Color{0.95, 0.3, 0.25, 1} : Color{0.85, 0.75, 0.65, 1},
                 false);
-  } else if (n == "91Ptool1.png") {  // toilet brush, held at the top, head low
-    stick(cr, 55, 4, 55, 110, 12, {0.3, 0.7, 0.95, 1});
-    cairo_arc(cr, 55, 140, 40, 0, 2 * kPi);
+  } else if (n == "91Ptool1.png") {  // toilet brush, held at the top, it scrubs 120 below
+    const Spot head = cleaningPoint(w, h, 0.5, 1, 0, -120);
+    stick(cr, 55, 4, 55, head.y - 30, 12, {0.3, 0.7, 0.95, 1});
+    cairo_arc(cr, 55, head.y + 6, 40, 0, 2 * kPi);
     outlined(cr, {0.95, 0.95, 0.98, 1});
     setColor(cr, {0.75, 0.8, 0.9, 1});
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 16; ++i) {
       const double a = 2 * kPi * i / 16;
-      cairo_move_to(cr, 55, 140);
-      cairo_line_to(cr, 55 + 40 * std::cos(a), 140 + 40 * std::sin(a));
+      cairo_move_to(cr, 55, head.y + 6);
+      cairo_line_to(cr, 55 + 40 * std::cos(a), head.y + 6 + 40 * std::sin(a));
     }
     cairo_stroke(cr);
   } else if (n == "91Ptool2.png") {  // soap scrubber on a stick, working face at the centre
@@ -361,10 +419,11 @@ void tool(cairo_t* cr, const Asset& asset) {
   } else if (n == "91Ptool4.png") {  // paint roller
     stick(cr, 60, 216, 60, 80, 12, {0.2, 0.2, 0.25, 1});
     stick(cr, 60, 80, 100, 60, 6, {0.7, 0.7, 0.72, 1});
-    roundedRect(cr, 8, 2, 104, 56, 18);  // the roller's top edge is where it paints
+    roundedRect(cr, 8, 0, 104, 58, 18);  // the roller's top edge is where it paints
     outlined(cr, {0.3, 0.75, 0.95, 1});
   } else if (n == "91Ptool3.png") {  // towel, held at its right end
-    roundedRect(cr, 6, 20, w - 12, h - 40, 16);
+    // its far end is the part that wipes, so the cloth reaches to the picture's left edge
+    roundedRect(cr, 2, 16, w - 8, h - 32, 14);
     outlined(cr, {0.95, 0.5, 0.55, 1});
     setColor(cr, {1, 1, 1, 0.8});
     for (double x = 20; x < w - 20; x += 28) cairo_rectangle(cr, x, 26, 8, h - 52);

@@ -1,5 +1,6 @@
-// Buttons, hints, the eraser brush, the title, the girl of the title screen and the particle
-// textures (white, so that the particle colours tint them).
+// Buttons, hints, the eraser brush, the title, the girl of the title screen, the backdrop that
+// dims the room behind a popup and the particle textures (white, so that the particle colours
+// tint them).
 #include <cmath>
 #include <string>
 
@@ -224,6 +225,33 @@ void particleTexture(cairo_t* cr, const std::string& n, double s) {
   }
 }
 
+// The dim behind a popup: the room shows through it darkened, and where no room lies behind (a
+// mini-game run as a scene of its own) it still reads as a backdrop, a deep blue night of faint
+// soap bubbles, never bare black. The popups stretch it over the whole width of a wide screen.
+void backdrop(cairo_t* cr, const std::string& name, double w, double h) {
+  setColor(cr, {0.03, 0.05, 0.12, 0.72});
+  cairo_paint(cr);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w / 2);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 0.25, 0.35, 0.6, 0.18);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0.25, 0.35, 0.6, 0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  Random rng(name);
+  cairo_set_line_width(cr, 1.5);
+  for (int i = 0; i < 70; ++i) {
+    const double x = rng.range(0, w), y = rng.range(0, h), r = rng.range(4, 18);
+    cairo_arc(cr, x, y, r, 0, 2 * kPi);
+    setColor(cr, {0.7, 0.85, 1, 0.06});
+    cairo_fill_preserve(cr);
+    setColor(cr, {0.75, 0.9, 1, 0.22});
+    cairo_stroke(cr);
+    cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.22, 0, 2 * kPi);  // the bubble's shine
+    setColor(cr, {1, 1, 1, 0.25});
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace
 
 void interface(cairo_t* cr, const Asset& asset) {
@@ -282,6 +310,9 @@ void interface(cairo_t* cr, const Asset& asset) {
       }
       break;
     }
+    case Family::Backdrop:
+      backdrop(cr, n, w, h);
+      break;
     case Family::Character:
       if (n == "HomrGirl.png") {
         girl(cr, w, h);

@@ -29,7 +29,6 @@ Canvas paintPicture(const Asset& asset) {
     case Family::MenuBackground:
     case Family::SceneBackground:
     case Family::MapStrip:
-    case Family::Backdrop:
     case Family::RoomOverlay:
       paint::background(cr, asset);
       break;
@@ -59,6 +58,7 @@ Canvas paintPicture(const Asset& asset) {
     case Family::Hint:
     case Family::Brush:
     case Family::Title:
+    case Family::Backdrop:
     case Family::Character:
     case Family::ParticleTexture:
       paint::interface(cr, asset);

@@ -130,7 +130,9 @@ SupportKind kindFor(double bottom) {
   const double gap = kRoomFloorTop - bottom;
   if (gap <= 4) return SupportKind::Floor;
   if (gap < 90) return SupportKind::Cabinet;
-  if (gap <= 210) return SupportKind::Table;
+  // Higher up, legs would reach so far that a row of pictures looks as if it stood on stilts: a
+  // shelf on the wall carries it instead.
+  if (gap <= 150) return SupportKind::Table;
   return SupportKind::Shelf;
 }
 

@@ -13,6 +13,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Parking.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/Puzzles.h"
 #include "tests/game/support/GameWorld.h"
 #include "tests/support/Harness.h"
 
@@ -54,7 +55,7 @@ class PuzzleHands {
   // The tray pieces a child can take now: shown and not parked.
   static std::vector<int> piecesOnOffer(const PopupView* popup) {
     std::vector<int> offer;
-    const PuzzleBoard& b = popup->puzzle;
+    const PuzzleState& b = popup->puzzle()->view();
     for (int k = 1; k <= b.pieceCount; ++k) {
       const engine::Sprite* piece = b.pieceSprites[static_cast<std::size_t>(k)];
       if (piece != nullptr && piece->getOpacity() == 255 && !isParked(piece)) offer.push_back(k);
@@ -65,7 +66,7 @@ class PuzzleHands {
   // Places every piece by touches, always the lowest one on offer; returns the pieces placed.
   int solveByTouches(PopupView* popup) {
     int placed = 0;
-    PuzzleBoard& b = popup->puzzle;
+    const PuzzleState& b = popup->puzzle()->view();
     for (int guard = 0; b.piecesLeft > 0 && guard < 40; ++guard) {
       const std::vector<int> offer = piecesOnOffer(popup);
       if (offer.empty()) break;
@@ -84,7 +85,7 @@ class PuzzleHands {
 
   // Joins the four pairs of the wire puzzle, each from the given end; returns the wires shown.
   int joinWiresByTouches(PopupView* popup) {
-    const PuzzleBoard& b = popup->puzzle;
+    const PuzzleState& b = popup->puzzle()->view();
     const int joins[4][2] = {{1, 7}, {5, 2}, {3, 8}, {6, 4}};  // either end of a pair may lead
     for (const auto& join : joins) {
       const engine::Rect from = b.wireRects[static_cast<std::size_t>(join[0] - 1)];
@@ -99,9 +100,9 @@ class PuzzleHands {
 
   // Plays whichever puzzle the popup runs; true when it is solved.
   bool solve(PopupView* popup) {
-    if (popup->code == 50) return joinWiresByTouches(popup) == 4;
+    if (popup->code() == 50) return joinWiresByTouches(popup) == 4;
     solveByTouches(popup);
-    return popup->puzzle.piecesLeft == 0;
+    return popup->puzzle()->view().piecesLeft == 0;
   }
 
  private:

@@ -16,6 +16,7 @@
 #include "game/app/Parking.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PuzzleLayouts.h"
+#include "game/popup/Puzzles.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace {
@@ -48,13 +49,13 @@ class SecondPopup : public gametest::GameTest {
   // Drags tray piece k onto its place: the piece floats 100 units above the finger.
   void placePiece(PopupView2* second, int k) {
     const auto idx = static_cast<std::size_t>(k);
-    const Vec2 from = second->puzzle.pieceSprites[idx]->getPosition();
-    const Vec2 target = second->puzzle.pieceTargets[idx];
+    const Vec2 from = second->puzzle()->view().pieceSprites[idx]->getPosition();
+    const Vec2 target = second->puzzle()->view().pieceTargets[idx];
     harness().drag(second, from, {target.x, target.y - 100}, 6);
   }
 
   void solve(PopupView2* second) {
-    for (int k = 1; k <= second->puzzle.pieceCount; ++k) placePiece(second, k);
+    for (int k = 1; k <= second->puzzle()->view().pieceCount; ++k) placePiece(second, k);
   }
 
   int plays(const std::string& file) const {
@@ -71,7 +72,7 @@ class SecondPopup : public gametest::GameTest {
 
 TEST_F(SecondPopup, SetsUpTheRepairedPartsPuzzle) {
   PopupView2* second = showAlone();
-  const PuzzleBoard& p = second->puzzle;
+  const PuzzleState& p = second->puzzle()->view();
   EXPECT_EQ(p.code, 15);
   ASSERT_NE(p.puzzelBg, nullptr);
   EXPECT_EQ(p.puzzelBg->pictureName(), "BlackBg.png");
@@ -90,9 +91,9 @@ TEST_F(SecondPopup, SetsUpTheRepairedPartsPuzzle) {
     EXPECT_EQ(p.pieceSprites[static_cast<std::size_t>(k)]->pictureName(), file);
     EXPECT_EQ(p.placedSprites[static_cast<std::size_t>(k)]->pictureName(), file);
   }
-  EXPECT_TRUE(second->handIcon->isVisible()) << "the hint hand shows the first piece's way";
-  EXPECT_EQ(second->handIcon->getGlobalZOrder(), 100);
-  EXPECT_EQ(second->handIcon->getAnchorPoint(), (Vec2{0.05f, 0.95f}));
+  EXPECT_TRUE(second->handIcon()->isVisible()) << "the hint hand shows the first piece's way";
+  EXPECT_EQ(second->handIcon()->getGlobalZOrder(), 100);
+  EXPECT_EQ(second->handIcon()->getAnchorPoint(), (Vec2{0.05f, 0.95f}));
   EXPECT_EQ(plays("PopupEntry.mp3"), 1);
   EXPECT_FLOAT_EQ(second->getScaleX(), iSx) << "alone, it carries the display fit";
 }
@@ -100,14 +101,13 @@ TEST_F(SecondPopup, SetsUpTheRepairedPartsPuzzle) {
 TEST_F(SecondPopup, AnyOtherCodeHasNoPictures) {
   SelectedPuzzel = 3;
   PopupView2* second = PopupView2::create();
-  EXPECT_EQ(second->puzzle.puzzelLayer, nullptr);
-  EXPECT_EQ(second->puzzle.pieceCount, 0);
+  EXPECT_EQ(second->puzzle(), nullptr) << "no puzzle, so no puzzle layer and no pieces";
 }
 
 // A cancelled touch is a release: the held piece goes back to its tray slot, the ghost goes.
 TEST_F(SecondPopup, ACancelledTouchPutsTheHeldPieceBack) {
   PopupView2* second = showAlone();
-  PuzzleBoard& p = second->puzzle;
+  const PuzzleState& p = second->puzzle()->view();
   const Vec2 slot = p.pieceSprites[2]->getPosition();
   harness().touchDown(second, slot);
   harness().touchMove(second, {400, 400});
@@ -125,7 +125,7 @@ TEST_F(SecondPopup, ACancelledTouchPutsTheHeldPieceBack) {
 TEST_F(SecondPopup, SolvedAloneItOpensTheCityMap) {
   PopupView2* second = showAlone();
   solve(second);
-  EXPECT_EQ(second->puzzle.piecesLeft, 0);
+  EXPECT_EQ(second->puzzle()->view().piecesLeft, 0);
   harness().advance(1.4);
   EXPECT_EQ(plays("PopupExit.mp3"), 0) << "the hand-back waits 1.5 s";
   harness().advance(0.2);
@@ -147,7 +147,7 @@ class SecondPopupOverAeroplane : public SecondPopup {
     harness().step();
     aeroplane = static_cast<PopupView*>(harness().scene()->childAt(0));
     SelectedPuzzel = 15;
-    second = PopupView2::create();
+    second = PopupView2::create([this] { aeroplane->DoneAirPlane(); });
     aeroplane->addChild(second, PopupView::kPopupZOrder, PopupView::kPopupTag);
     harness().step();
   }
@@ -177,13 +177,13 @@ class SecondPopupWide : public SecondPopup {
 TEST_F(SecondPopupWide, TheBackdropCoversTheWholeScreen) {
   ASSERT_GT(bgS, 1.0f);
   PopupView2* second = showAlone();
-  EXPECT_FLOAT_EQ(second->puzzle.puzzelBg->getScaleX(), 2 * bgS);
-  EXPECT_FLOAT_EQ(second->puzzle.puzzelBg->getScaleY(), 2.0f);
-  const engine::Rect box = second->puzzle.puzzelBg->getBoundingBox();
+  EXPECT_FLOAT_EQ(second->puzzle()->view().puzzelBg->getScaleX(), 2 * bgS);
+  EXPECT_FLOAT_EQ(second->puzzle()->view().puzzelBg->getScaleY(), 2.0f);
+  const engine::Rect box = second->puzzle()->view().puzzelBg->getBoundingBox();
   EXPECT_LE(box.getMinX(), -iDiffX);
   EXPECT_GE(box.getMaxX(), 1024 + iDiffX);
   solve(second);
-  EXPECT_EQ(second->puzzle.piecesLeft, 0) << "the puzzle plays on the wide screen too";
+  EXPECT_EQ(second->puzzle()->view().piecesLeft, 0) << "the puzzle plays on the wide screen too";
 }
 
 }  // namespace

@@ -14,11 +14,20 @@
 #include "game/app/SettingsKeys.h"
 #include "game/app/SpriteHelpers.h"
 #include "game/menus/CommonClass.h"
+#include "game/popup/AeroplaneWash.h"
+#include "game/popup/BathGame.h"
 #include "game/popup/Catalogue.h"
+#include "game/popup/KitchenSink.h"
+#include "game/popup/PicturePuzzle.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PopupView2.h"
+#include "game/popup/Puzzles.h"
+#include "game/popup/ScrubState.h"
+#include "game/popup/ToiletGame.h"
+#include "game/popup/WirePuzzle.h"
 #include "game/room/RoomView.h"
 #include "game/routes/SceneRouter.h"
+#include "tests/game/popup/GameOf.h"
 #include "tests/game/popup/PopupFixture.h"
 
 namespace {
@@ -40,27 +49,27 @@ TEST_P(PopupOnShape, CarriesTheDisplayFitAndDimsTheWholeScreen) {
   EXPECT_FLOAT_EQ(popup->getScaleY(), iSy);
   EXPECT_EQ(count("PopupEntry.mp3"), 1);
 
-  ASSERT_NE(popup->handIcon, nullptr);
-  EXPECT_EQ(popup->handIcon->getFileName(), "HandIcon.png");
-  EXPECT_EQ(popup->handIcon->getAnchorPoint(), Vec2(0.05f, 0.95f));
-  EXPECT_EQ(popup->handIcon->getGlobalZOrder(), 100.0f);
+  ASSERT_NE(popup->handIcon(), nullptr);
+  EXPECT_EQ(popup->handIcon()->getFileName(), "HandIcon.png");
+  EXPECT_EQ(popup->handIcon()->getAnchorPoint(), Vec2(0.05f, 0.95f));
+  EXPECT_EQ(popup->handIcon()->getGlobalZOrder(), 100.0f);
 
-  ASSERT_NE(popup->touchListener, nullptr);
-  EXPECT_FALSE(popup->touchListener->isSwallowTouches());
+  ASSERT_NE(popup->touchListener(), nullptr);
+  EXPECT_FALSE(popup->touchListener()->isSwallowTouches());
 
   // The doubled backdrop, widened by bgS, covers all of the screen and not only the design area.
-  const engine::Rect dimmed = popup->puzzle.puzzelBg->getBoundingBox();
+  const engine::Rect dimmed = popup->puzzle()->view().puzzelBg->getBoundingBox();
   EXPECT_LE(dimmed.getMinX(), -iDiffX + 0.01f);
   EXPECT_GE(dimmed.getMaxX(), 1024 + iDiffX - 0.01f);
   EXPECT_LE(dimmed.getMinY(), 0.0f);
   EXPECT_GE(dimmed.getMaxY(), 768.0f);
 
   // A touch at a design point of the popup reaches it there, whatever the surface.
-  const Vec2 slot = popup->puzzle.pieceSprites[2]->getPosition();
+  const Vec2 slot = popup->puzzle()->view().pieceSprites[2]->getPosition();
   harness().touchDown(popup, slot);
-  EXPECT_EQ(popup->touchPos, slot);
-  EXPECT_EQ(popup->touchStartPos, slot);
-  EXPECT_EQ(popup->puzzle.selectedPiece, 2);
+  EXPECT_EQ(popup->touchPos(), slot);
+  EXPECT_EQ(popup->touchStartPos(), slot);
+  EXPECT_EQ(popup->puzzle()->view().selectedPiece, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupOnShape,
@@ -76,8 +85,9 @@ TEST_F(PopupTest, TheRouterBuildsThePopupSceneForDestination3) {
   NextScene1();
   harness().step();
   EXPECT_EQ(screenShown(), "PopupView");
-  ASSERT_NE(popupOfScene(), nullptr);
-  EXPECT_EQ(popupOfScene()->code, 50);
+  const PopupView* shown = popupOfScene();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->code(), 50);
 }
 
 TEST_F(PopupTest, DoneEventWithoutARoomLogsAndOpensTheCityMap) {
@@ -95,7 +105,7 @@ TEST_F(PopupTest, DoneEventWithoutARoomLogsAndOpensTheCityMap) {
 
 TEST_F(PopupTest, WhileASecondPopupIsOpenTouchesDoNothing) {
   PopupView* popup = openScene(7);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   auto* second = engine::make<engine::Layer>();
   popup->addChild(second, PopupView::kPopupZOrder, PopupView::kPopupTag);
 
@@ -115,14 +125,14 @@ TEST_F(PopupTest, WhileASecondPopupIsOpenTouchesDoNothing) {
 TEST_F(PopupTest, LiftingTheFingerPutsAHeldToolBackOnItsIcon) {
   ASSERT_TRUE(popupPlays(71));
   PopupView* popup = openScene(71);
-  engine::Sprite* icon = popup->toolIcons[1];
-  engine::Sprite* tool = popup->toolSprites[1];
+  engine::Sprite* icon = popup->scrubbing()->toolIcons[1];
+  engine::Sprite* tool = popup->scrubbing()->toolSprites[1];
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(tool, nullptr);
   for (bool cancel : {false, true}) {
     SCOPED_TRACE(cancel ? "cancelled" : "lifted");
     harness().touchDown(popup, icon->getPosition());
-    ASSERT_EQ(popup->selectedTool, 1);
+    ASSERT_EQ(popup->scrubbing()->selectedTool, 1);
     EXPECT_EQ(icon->getOpacity(), 0);
     harness().touchMove(popup, {40, 700});  // off the object: no stage is finished
     if (cancel) {
@@ -130,30 +140,29 @@ TEST_F(PopupTest, LiftingTheFingerPutsAHeldToolBackOnItsIcon) {
     } else {
       harness().touchUp(popup, {40, 700});
     }
-    EXPECT_EQ(popup->selectedTool, 0);
+    EXPECT_EQ(popup->scrubbing()->selectedTool, 0);
     EXPECT_EQ(icon->getOpacity(), 255);
     EXPECT_TRUE(isParked(tool));
   }
 }
 
-// The aeroplane's ending, on a popup given the pictures and the overlay that code 84 sets up.
+// The aeroplane's ending, on the aeroplane wash as code 84 sets it up: the broken wheel and,
+// unseen, the repaired one at the same place, and the overlay.
 TEST_F(PopupTest, DoneAirPlaneShowsTheRepairedPartAndCompletesTheLevelAfter2s) {
-  PopupView* popup = openScene(3);
   ViewNo = 5;
-  popup->objectSprite2 = createSprite(popup, "5BgItem3.png", {420, 330});
-  popup->objectSprite2->setOpacity(0);
-  popup->objectSprite3 = createSprite(popup, "5BgItem4.png", {226, 175});
-  popup->overlay = CommonClass::create();
-  popup->addChild(popup->overlay, CommonClass::kZOrder, CommonClass::kTag);
+  PopupView* popup = openScene(84);
+  ASSERT_NE(popuptest::gameOf<AeroplaneWash>(popup).overlay(), nullptr);
+  ASSERT_EQ(popup->scrubbing()->objectSprite2->getOpacity(), 0);
+  const Vec2 part = popup->scrubbing()->objectSprite2->getPosition();
 
   popup->DoneAirPlane();
-  EXPECT_EQ(popup->objectSprite3->getOpacity(), 0);
-  EXPECT_EQ(popup->objectSprite2->getOpacity(), 255);
+  EXPECT_EQ(popup->scrubbing()->objectSprite3->getOpacity(), 0);
+  EXPECT_EQ(popup->scrubbing()->objectSprite2->getOpacity(), 255);
   EXPECT_EQ(count("Particle1.mp3"), 1);
   bool burstOnThePart = false;
   for (engine::Node* child : popup->getChildren())
     burstOnThePart |= child->pictureName() == "Tool_Completion.plist" &&
-                      child->getPosition() == Vec2(420, 330) && child->getLocalZOrder() == 100000;
+                      child->getPosition() == part && child->getLocalZOrder() == 100000;
   EXPECT_TRUE(burstOnThePart);
 
   auto cleaned = [] {
@@ -170,22 +179,73 @@ TEST_F(PopupTest, AnArmedAeroplaneOpensTheRepairPuzzleOnTheFirstTouchAnywhere) {
   PopupView* popup = openScene(84);
   ASSERT_NE(popup, nullptr);
   // The broken part as the last tool stage leaves it.
-  popup->objectSprite3 = createSprite(popup, "5BgItem4.png", {226, 175});
-  popup->objectSprite3->setOpacity(254);
+  popup->scrubbing()->objectSprite3->setOpacity(254);
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
   auto* second = dynamic_cast<PopupView2*>(popup->getChildByTag(PopupView::kPopupTag));
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->getLocalZOrder(), PopupView::kPopupZOrder);
-  EXPECT_EQ(popup->objectSprite3->getOpacity(), 255) << "armed once only";
+  EXPECT_EQ(popup->scrubbing()->objectSprite3->getOpacity(), 255) << "armed once only";
   EXPECT_EQ(SelectedPuzzel, 15);
-  EXPECT_FALSE(popup->handIcon->isVisible());
+  EXPECT_FALSE(popup->handIcon()->isVisible());
 
   harness().touchDown(popup, {60, 700});
   harness().touchUp(popup, {60, 700});
   int seconds = 0;
   for (engine::Node* child : popup->getChildren()) seconds += child->getTag() == 911 ? 1 : 0;
   EXPECT_EQ(seconds, 1);
+}
+
+// Each code runs the game of its kind, and only that one: what the frame hands the touches to
+// and what those who read the popup see of it.
+TEST_F(PopupTest, EachCodeRunsTheGameOfItsKind) {
+  for (int code : {1, 15, 17, 50, 51, 55, 71, 79, 80, 81, 82, 83, 84}) {
+    SCOPED_TRACE(code);
+    PopupView* popup = openScene(code);
+    const MiniGame kind = miniGameOf(code);
+    EXPECT_EQ(popup->kind(), kind);
+    const bool puzzle = kind == MiniGame::PicturePuzzle || kind == MiniGame::WirePuzzle;
+    EXPECT_EQ(popup->puzzle() != nullptr, puzzle);
+    EXPECT_EQ(popup->scrubbing() != nullptr, !puzzle);
+    EXPECT_EQ(puzzle ? popup->puzzle()->view().code : popup->scrubbing()->code, code);
+    EXPECT_EQ(popup->gameAs<PicturePuzzle>() != nullptr, kind == MiniGame::PicturePuzzle);
+    EXPECT_EQ(popup->gameAs<WirePuzzle>() != nullptr, kind == MiniGame::WirePuzzle);
+    EXPECT_EQ(popup->gameAs<ToiletGame>() != nullptr, kind == MiniGame::Toilet);
+    EXPECT_EQ(popup->gameAs<BathGame>() != nullptr, kind == MiniGame::Bath);
+    EXPECT_EQ(popup->gameAs<KitchenSink>() != nullptr, kind == MiniGame::KitchenSink);
+    EXPECT_EQ(popup->gameAs<AeroplaneWash>() != nullptr, kind == MiniGame::AeroplaneWash);
+  }
+}
+
+// Over any parent the popup calls what it was made with, once, and then removes itself; it
+// neither logs nor opens the map, which only a popup run alone does.
+TEST_F(PopupTest, DoneEventCallsWhatThePopupWasMadeWithAndRemovesIt) {
+  engine::Scene* scene = harness().runEmptyScene();
+  auto* parent = engine::make<engine::Layer>();
+  scene->addChild(parent);
+  int calls = 0;
+  PopupView* popup = PopupView::create(71, [&calls] { ++calls; });
+  ASSERT_NE(popup, nullptr);
+  parent->addChild(popup, PopupView::kPopupZOrder, PopupView::kPopupTag);
+  popup->DoneEvent();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(parent->getChildByTag(PopupView::kPopupTag), nullptr);
+  EXPECT_EQ(count("PopupExit.mp3"), 1);
+  EXPECT_FALSE(logged("popup done 71"));
+  EXPECT_EQ(engine::Director::instance().getPendingScene(), nullptr) << "no new screen comes";
+  EXPECT_NE(NextNo, 1) << "nor is the map asked for";
+}
+
+// A code that is no mini-game gets the frame alone: no game, and touches do nothing.
+TEST_F(PopupTest, ACodeThatIsNoMiniGameGetsTheFrameAlone) {
+  PopupView* popup = openScene(14);
+  EXPECT_EQ(popup->kind(), MiniGame::None);
+  EXPECT_EQ(popup->puzzle(), nullptr);
+  EXPECT_EQ(popup->scrubbing(), nullptr);
+  const std::size_t children = popup->getChildrenCount();
+  harness().drag(popup, {500, 400}, {600, 300}, 4);
+  EXPECT_EQ(popup->getChildrenCount(), children);
+  EXPECT_FALSE(logged("popup done 14"));
 }
 
 // --- Over a room ---------------------------------------------------------------------------
@@ -198,7 +258,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   auto* room = dynamic_cast<RoomView*>(harness().scene()->childAt(0));
   ASSERT_NE(room, nullptr);
   room->addedTask();  // as the dirt layer does when its tools are done
-  engine::Sprite* task = room->items[2];
+  engine::Sprite* task = room->view().items[2];
   ASSERT_EQ(task->getOpacity(), 254);
   ASSERT_EQ(task->getTag(), 17);
 
@@ -207,10 +267,10 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->getLocalZOrder(), RoomView::kPopupZOrder);
   EXPECT_FLOAT_EQ(popup->getScaleX(), 1.0f) << "the room above carries the fit";
-  EXPECT_EQ(popup->code, 17);
+  EXPECT_EQ(popup->code(), 17);
 
   // The room ignores its touches, even on an armed task.
-  engine::Sprite* fixMe = room->items[8];
+  engine::Sprite* fixMe = room->view().items[8];
   const float turned = fixMe->getRotation();
   fixMe->setOpacity(254);
   harness().tap(room, fixMe->getPosition());
@@ -223,7 +283,7 @@ TEST_F(PopupTest, OverARoomItBlocksTheRoomAndTheRoomResumesAfterDoneEvent) {
   harness().advance(0.15);
   EXPECT_EQ(room->getChildByTag(RoomView::kPopupTag), nullptr);
   EXPECT_EQ(count("PopupExit.mp3"), 1);
-  EXPECT_EQ(room->items[2]->getFileName(), "9BgItem2.png") << "the room's PopupCallBack ran";
+  EXPECT_EQ(room->view().items[2]->getFileName(), "9BgItem2.png") << "the room's PopupCallBack ran";
   EXPECT_FALSE(logged("popup done 17")) << "a room was there to hand back to";
 
   harness().advance(1.1);

@@ -39,9 +39,9 @@ class PuzzleRoom : public roomtest::RoomPlay, public ::testing::WithParamInterfa
 
   // The task armed now (opacity 254), or nullptr.
   engine::Sprite* armedTask() const {
-    for (int k : room()->taskItems) {
+    for (int k : room()->view().taskItems) {
       engine::Sprite* task = item(k);
-      if (task != nullptr && task->getOpacity() == RoomView::kArmedOpacity) return task;
+      if (task != nullptr && task->getOpacity() == kArmedOpacity) return task;
     }
     return nullptr;
   }
@@ -56,9 +56,9 @@ TEST_P(PuzzleRoom, PlayedByTouchesToItsCleanedKey) {
   DirtView* d = dirt();
   ASSERT_TRUE(stepUntil(
       [d] {
-        const auto tool = static_cast<std::size_t>(d->phase);
-        return d->tools[tool]->getOpacity() == 255 &&
-               d->tools[tool]->getPosition() == d->toolHomes[tool];
+        const auto tool = static_cast<std::size_t>(d->view().phase);
+        return d->view().tools[tool]->getOpacity() == 255 &&
+               d->view().tools[tool]->getPosition() == d->view().toolHomes[tool];
       },
       6.0));
   cleanWithEveryTool();
@@ -77,8 +77,8 @@ TEST_P(PuzzleRoom, PlayedByTouchesToItsCleanedKey) {
     ++taps;
     PopupView* popup = openPopup();
     if (popup == nullptr) continue;  // a tap-to-fix task
-    played.push_back(popup->code);
-    ASSERT_TRUE(hands.solve(popup)) << "code " << popup->code;
+    played.push_back(popup->code());
+    ASSERT_TRUE(hands.solve(popup)) << "code " << popup->code();
     ASSERT_TRUE(stepUntil([&] { return openPopup() == nullptr; }, 2.0)) << "it never closed";
   }
   EXPECT_EQ(played, c.codes);

@@ -15,6 +15,7 @@
 #include "game/app/Parking.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PuzzleLayouts.h"
+#include "game/popup/Puzzles.h"
 #include "tests/game/popup/PopupFixture.h"
 
 namespace {
@@ -252,7 +253,7 @@ TEST_P(PuzzleSetUp, BuildsItsRow) {
   const PuzzleRow& row = GetParam();
   PopupView* popup = openScene(row.code);
   ASSERT_NE(popup, nullptr);
-  const PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
 
   EXPECT_EQ(b.pieceCount, row.pieces);
   EXPECT_EQ(b.piecesLeft, row.pieces);
@@ -275,10 +276,10 @@ TEST_P(PuzzleSetUp, BuildsItsRow) {
     EXPECT_FLOAT_EQ(sprite->getScaleY(), want.scale.y) << want.picture;
   }
 
-  ASSERT_NE(popup->handIcon, nullptr);
-  EXPECT_TRUE(popup->handIcon->isVisible()) << "the hint shows from the start";
-  EXPECT_EQ(popup->handIcon->getNumberOfRunningActions(), 1u);
-  EXPECT_EQ(popup->handIcon->getGlobalZOrder(), 100.0f);
+  ASSERT_NE(popup->handIcon(), nullptr);
+  EXPECT_TRUE(popup->handIcon()->isVisible()) << "the hint shows from the start";
+  EXPECT_EQ(popup->handIcon()->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(popup->handIcon()->getGlobalZOrder(), 100.0f);
 
   if (row.base == nullptr) return;  // the wire puzzle has its own test
   ASSERT_NE(b.placedSprites[0], nullptr);
@@ -322,18 +323,19 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, PuzzleSetUp, ::testing::ValuesIn(puzzleRows(
 // What the rows say beyond frames, pieces and slots.
 TEST_F(PopupTest, PuzzleRowsDetails) {
   {  // code 1: a black silhouette at opacity 150 at its fixed place
-    const PuzzleBoard& b = openScene(1)->puzzle;
+    const PuzzleState& b = openScene(1)->puzzle()->view();
     EXPECT_EQ(b.placedSprites[0]->getPosition(), Vec2(537.2f, 427));
     EXPECT_EQ(b.placedSprites[0]->getColor(), engine::Color3B::black());
     EXPECT_EQ(b.placedSprites[0]->getOpacity(), 150);
   }
   {  // code 2's base stands where its row puts it
-    EXPECT_EQ(openScene(2)->puzzle.placedSprites[0]->getPosition(), Vec2(515.32f, 443.26f));
+    EXPECT_EQ(openScene(2)->puzzle()->view().placedSprites[0]->getPosition(),
+              Vec2(515.32f, 443.26f));
   }
   {  // code 3: eleven slots in one row, piece 1 at x 205, piece 2 at x 635; codes 4 and 5 in one
      // row too
     for (auto [code, y] : {std::pair{3, 105.0f}, std::pair{4, 101.0f}, std::pair{5, 100.0f}}) {
-      const PuzzleBoard& b = openScene(code)->puzzle;
+      const PuzzleState& b = openScene(code)->puzzle()->view();
       std::vector<float> xs;
       for (int k = 1; k <= b.pieceCount; ++k) {
         EXPECT_FLOAT_EQ(b.pieceSprites[at(k)]->getPositionY(), y) << "code " << code;
@@ -348,21 +350,21 @@ TEST_F(PopupTest, PuzzleRowsDetails) {
     }
   }
   {  // code 10: piece 5 stands turned by -90 degrees
-    EXPECT_EQ(openScene(10)->puzzle.placedSprites[5]->getRotation(), -90.0f);
+    EXPECT_EQ(openScene(10)->puzzle()->view().placedSprites[5]->getRotation(), -90.0f);
   }
   {  // codes 12 and 17: a faint black silhouette; code 17's base at its fixed place
     for (int code : {12, 17}) {
-      const PuzzleBoard& b = openScene(code)->puzzle;
+      const PuzzleState& b = openScene(code)->puzzle()->view();
       EXPECT_EQ(b.placedSprites[0]->getColor(), engine::Color3B::black()) << code;
       EXPECT_EQ(b.placedSprites[0]->getOpacity(), 100) << code;
     }
-    EXPECT_EQ(openScene(17)->puzzle.placedSprites[0]->getPosition(), Vec2(529, 494));
+    EXPECT_EQ(openScene(17)->puzzle()->view().placedSprites[0]->getPosition(), Vec2(529, 494));
   }
   {  // code 15's base
-    EXPECT_EQ(openScene(15)->puzzle.placedSprites[0]->getPosition(), Vec2(519, 487));
+    EXPECT_EQ(openScene(15)->puzzle()->view().placedSprites[0]->getPosition(), Vec2(519, 487));
   }
   {  // code 17: placed slot 4 is the finished centre, hidden over the centre piece's place
-    const PuzzleBoard& b = openScene(17)->puzzle;
+    const PuzzleState& b = openScene(17)->puzzle()->view();
     ASSERT_NE(b.placedSprites[4], nullptr);
     EXPECT_EQ(b.placedSprites[4]->getFileName(), "17Puzzel3.png");
     EXPECT_EQ(b.placedSprites[4]->getPosition(), Vec2(510, 467));
@@ -372,19 +374,19 @@ TEST_F(PopupTest, PuzzleRowsDetails) {
 
 // Later pictures draw above earlier ones: the order in which each code makes them.
 TEST_F(PopupTest, PuzzlePicturesAreMadeInTheirRowsOrder) {
-  auto drawIndex = [](const PuzzleBoard& b, const engine::Node* n) {
+  auto drawIndex = [](const PuzzleState& b, const engine::Node* n) {
     const std::vector<engine::Node*> children = b.puzzelLayer->getChildren();
     return std::find(children.begin(), children.end(), n) - children.begin();
   };
   {  // code 6: the fixed tiles 4-7 first, below the base
-    const PuzzleBoard& b = openScene(6)->puzzle;
+    const PuzzleState& b = openScene(6)->puzzle()->view();
     for (int e = 4; e <= 7; ++e) {
       EXPECT_LT(drawIndex(b, b.placedSprites[at(e)]), drawIndex(b, b.placedSprites[0]));
       EXPECT_EQ(b.placedSprites[at(e)]->getFileName(), "6Puzzel" + std::to_string(e) + ".png");
     }
   }
   {  // code 7: the fixed tiles after the pieces, above them, in the row's order
-    const PuzzleBoard& b = openScene(7)->puzzle;
+    const PuzzleState& b = openScene(7)->puzzle()->view();
     const char* extras[] = {"7Puzzel10.png", "7Puzzel1.png", "7Puzzel3.png", "7Puzzel5.png",
                             "7Puzzel8.png"};
     for (int e = 0; e < 5; ++e) {
@@ -397,7 +399,7 @@ TEST_F(PopupTest, PuzzlePicturesAreMadeInTheirRowsOrder) {
     }
   }
   {  // code 8: placed pictures in the order of pieces 1, 2, 3, 4, 7, 6, 5; tiles 8-15 after all
-    const PuzzleBoard& b = openScene(8)->puzzle;
+    const PuzzleState& b = openScene(8)->puzzle()->view();
     const int order[] = {1, 2, 3, 4, 7, 6, 5};
     for (int i = 0; i + 1 < 7; ++i) {
       EXPECT_LT(drawIndex(b, b.placedSprites[at(order[i])]),
@@ -409,7 +411,7 @@ TEST_F(PopupTest, PuzzlePicturesAreMadeInTheirRowsOrder) {
     }
   }
   {  // code 9: pieces 1-3 under the base, pieces 4 and 5 above it
-    const PuzzleBoard& b = openScene(9)->puzzle;
+    const PuzzleState& b = openScene(9)->puzzle()->view();
     for (int k = 1; k <= 5; ++k) {
       const bool under = k <= 3;
       EXPECT_EQ(drawIndex(b, b.placedSprites[at(k)]) < drawIndex(b, b.placedSprites[0]), under);
@@ -417,7 +419,7 @@ TEST_F(PopupTest, PuzzlePicturesAreMadeInTheirRowsOrder) {
     }
   }
   {  // code 12: placed pictures in the order 6, 5, 2, 3, 4, 1
-    const PuzzleBoard& b = openScene(12)->puzzle;
+    const PuzzleState& b = openScene(12)->puzzle()->view();
     const int order[] = {6, 5, 2, 3, 4, 1};
     for (int i = 0; i + 1 < 6; ++i) {
       EXPECT_LT(drawIndex(b, b.placedSprites[at(order[i])]),
@@ -425,7 +427,7 @@ TEST_F(PopupTest, PuzzlePicturesAreMadeInTheirRowsOrder) {
     }
   }
   {  // code 16: tiles 13-15 after the pieces
-    const PuzzleBoard& b = openScene(16)->puzzle;
+    const PuzzleState& b = openScene(16)->puzzle()->view();
     for (int e = 13; e <= 15; ++e) {
       EXPECT_EQ(b.placedSprites[at(e)]->getFileName(), "16Puzzel" + std::to_string(e) + ".png");
       EXPECT_GT(drawIndex(b, b.placedSprites[at(e)]), drawIndex(b, b.pieceSprites[12]));
@@ -484,7 +486,7 @@ std::string shapeCaseName(const ::testing::TestParamInfo<ShapeCase>& tested) {
 TEST_P(PuzzleOnShape, EveryPieceCanBeSeenGrabbedAndPlaced) {
   PopupView* popup = openScene(GetParam().code);
   ASSERT_NE(popup, nullptr);
-  const PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const engine::Rect screen = visibleArea();
   const std::vector<engine::Node*> drawn = b.puzzelLayer->getChildren();
   auto drawIndex = [&](const engine::Node* n) {
@@ -492,11 +494,11 @@ TEST_P(PuzzleOnShape, EveryPieceCanBeSeenGrabbedAndPlaced) {
   };
 
   if (b.code == 50) {
-    for (int e = 1; e <= PuzzleBoard::kWireEnds; ++e) {
+    for (int e = 1; e <= PuzzleState::kWireEnds; ++e) {
       const engine::Rect area = b.wireRects[at(e - 1)];
       EXPECT_TRUE(inside(screen, area)) << "end " << e;
       EXPECT_TRUE(inside(screen, b.placedSprites[at(e)]->getBoundingBox())) << "end " << e;
-      for (int other = 1; other <= PuzzleBoard::kWireEnds; ++other)
+      for (int other = 1; other <= PuzzleState::kWireEnds; ++other)
         if (other != e) {
           EXPECT_FALSE(area.intersectsRect(b.wireRects[at(other - 1)]));
         }
@@ -566,7 +568,7 @@ TEST_P(PuzzleSolved, ByTouchesClosesAfterItsDelay) {
   const int code = GetParam().code;
   PopupView* popup = openScene(code);
   ASSERT_NE(popup, nullptr);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
 
   if (code == 50) {
     EXPECT_EQ(hands().joinWiresByTouches(popup), 4);
@@ -605,25 +607,25 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, PuzzleSolved, ::testing::ValuesIn(everyCodeO
 
 TEST_F(PopupTest, HintHandPointsFromTheFirstPieceToItsTargetUntilAPickUp) {
   PopupView* popup = openScene(13);
-  const PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 from = b.pieceSprites[1]->getPosition();
   const Vec2 to = b.pieceTargets[1];
   const float frame = from.distance(to) / 48;  // one frame of the 0.8 s move
-  EXPECT_LT(popup->handIcon->getPosition().distance(from), 2 * frame);
+  EXPECT_LT(popup->handIcon()->getPosition().distance(from), 2 * frame);
   harness().advance(0.4);
-  EXPECT_LT(popup->handIcon->getPosition().distance((from + to) * 0.5f), 2 * frame);
+  EXPECT_LT(popup->handIcon()->getPosition().distance((from + to) * 0.5f), 2 * frame);
   harness().advance(0.4);
-  EXPECT_LT(popup->handIcon->getPosition().distance(from), 3 * frame) << "and round again";
+  EXPECT_LT(popup->handIcon()->getPosition().distance(from), 3 * frame) << "and round again";
 
   harness().touchDown(popup, b.pieceSprites[3]->getPosition());
-  EXPECT_FALSE(popup->handIcon->isVisible());
+  EXPECT_FALSE(popup->handIcon()->isVisible());
   harness().touchUp(popup, {10, 10});
-  EXPECT_FALSE(popup->handIcon->isVisible()) << "not shown again";
+  EXPECT_FALSE(popup->handIcon()->isVisible()) << "not shown again";
 }
 
 TEST_F(PopupTest, PickUpShowsTheGhostAndTheDraggedPieceFloatsAboveTheFinger) {
   PopupView* popup = openScene(6);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 slot = b.pieceSprites[2]->getPosition();
   harness().touchDown(popup, slot);
   EXPECT_EQ(b.selectedPiece, 2);
@@ -639,8 +641,8 @@ TEST_F(PopupTest, PickUpShowsTheGhostAndTheDraggedPieceFloatsAboveTheFinger) {
 TEST_F(PopupTest, ATouchOutsideEveryPieceDoesNothing) {
   PopupView* popup = openScene(11);
   harness().touchDown(popup, {520, 700});
-  EXPECT_EQ(popup->puzzle.selectedPiece, 0);
-  EXPECT_TRUE(popup->handIcon->isVisible());
+  EXPECT_EQ(popup->puzzle()->view().selectedPiece, 0);
+  EXPECT_TRUE(popup->handIcon()->isVisible());
   harness().touchUp(popup, {520, 700});
   EXPECT_EQ(count("pickup.mp3"), 0);
 }
@@ -649,7 +651,7 @@ TEST_F(PopupTest, APieceDroppedAwayFromItsTargetReturnsToItsSlot) {
   for (int code : {7, 1, 17}) {  // a tray piece, and the two codes that drag the placed picture
     SCOPED_TRACE("code " + std::to_string(code));
     PopupView* popup = openScene(code);
-    PuzzleBoard& b = popup->puzzle;
+    const PuzzleState& b = popup->puzzle()->view();
     const Vec2 slot = b.pieceSprites[1]->getPosition();
     dragPiece(popup, slot, {900, 650});
     EXPECT_EQ(b.selectedPiece, 0);
@@ -675,7 +677,7 @@ TEST_F(PopupTest, APieceFitsOnlyItsOwnTargetEvenWithTheSamePicture) {
   for (auto [code, k, twin] : {std::tuple{3, 2, 1}, std::tuple{4, 3, 2}, std::tuple{5, 2, 1}}) {
     SCOPED_TRACE("code " + std::to_string(code));
     PopupView* popup = openScene(code);
-    PuzzleBoard& b = popup->puzzle;
+    const PuzzleState& b = popup->puzzle()->view();
     ASSERT_EQ(b.pieceSprites[at(k)]->getFileName(), b.pieceSprites[at(twin)]->getFileName());
     const Vec2 slot = b.pieceSprites[at(k)]->getPosition();
 
@@ -696,7 +698,7 @@ TEST_F(PopupTest, APieceFitsOnlyItsOwnTargetEvenWithTheSamePicture) {
 
 TEST_F(PopupTest, AWrongPieceOverAnotherTargetStaysLoose) {
   PopupView* popup = openScene(11);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 slot = b.pieceSprites[5]->getPosition();
   dragPiece(popup, slot, b.pieceTargets[6]);
   EXPECT_EQ(b.piecesLeft, 7);
@@ -707,7 +709,7 @@ TEST_F(PopupTest, AWrongPieceOverAnotherTargetStaysLoose) {
 
 TEST_F(PopupTest, APlacedPieceCannotBeTakenAgain) {
   PopupView* popup = openScene(2);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   dragPiece(popup, b.pieceSprites[4]->getPosition(), b.pieceTargets[4]);
   ASSERT_EQ(b.piecesLeft, 4);
   harness().touchDown(popup, b.pieceTargets[4]);
@@ -718,7 +720,7 @@ TEST_F(PopupTest, APlacedPieceCannotBeTakenAgain) {
 
 TEST_F(PopupTest, Code16RefillsTheEmptiedSlotUntilAllTwelveWereOffered) {
   PopupView* popup = openScene(16);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 slot3 = b.pieceSprites[3]->getPosition();
   dragPiece(popup, slot3, b.pieceTargets[3]);
   EXPECT_EQ(b.pieceSprites[6]->getPosition(), slot3);
@@ -743,7 +745,7 @@ TEST_F(PopupTest, Code16RefillsTheEmptiedSlotUntilAllTwelveWereOffered) {
 
 TEST_F(PopupTest, Code17OffersItsCentreOnceBothSidesAreIn) {
   PopupView* popup = openScene(17);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 centreSlot = b.pieceSprites[3]->getPosition();
   harness().touchDown(popup, centreSlot);
   EXPECT_EQ(b.selectedPiece, 0) << "the centre is not in the tray yet";
@@ -781,7 +783,7 @@ TEST_F(PopupTest, Code17OffersItsCentreOnceBothSidesAreIn) {
 
 TEST_F(PopupTest, Code1ShowsTheFinishedPictureInColourWithASecondBurst) {
   PopupView* popup = openScene(1);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   for (int k = 1; k <= 4; ++k)
     dragPiece(popup, b.pieceSprites[at(k)]->getPosition(), b.pieceTargets[at(k)]);
   EXPECT_EQ(b.placedSprites[0]->getColor(), engine::Color3B::black());
@@ -804,7 +806,7 @@ TEST_F(PopupTest, Code1ShowsTheFinishedPictureInColourWithASecondBurst) {
 
 TEST_F(PopupTest, ACancelledTouchPutsTheHeldPieceBack) {
   PopupView* popup = openScene(9);
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   const Vec2 slot = b.pieceSprites[4]->getPosition();
   harness().touchDown(popup, slot);
   harness().touchMove(popup, {600, 300});
@@ -823,7 +825,7 @@ class WirePuzzle : public PopupTest {
     popup = openScene(50);
   }
   Vec2 end(int e) const {
-    const engine::Rect r = popup->puzzle.wireRects[at(e - 1)];
+    const engine::Rect r = popup->puzzle()->view().wireRects[at(e - 1)];
     return {r.getMidX(), r.getMidY()};
   }
   int loopsRunning() {
@@ -839,7 +841,7 @@ class WirePuzzle : public PopupTest {
 };
 
 TEST_F(WirePuzzle, SetsUpEightEndsFourHiddenWiresAndAStoppedSpark) {
-  const PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   for (int e = 1; e <= 8; ++e) {
     EXPECT_EQ(b.placedSprites[at(e)]->getFileName(), "50Wire" + std::to_string(e) + ".png");
     EXPECT_EQ(b.placedSprites[at(e)]->getOpacity(), 255);
@@ -854,44 +856,47 @@ TEST_F(WirePuzzle, SetsUpEightEndsFourHiddenWiresAndAStoppedSpark) {
   EXPECT_EQ(b.placedSprites[8]->getPosition(), Vec2(718, 311));
   EXPECT_EQ(b.wireRects[0], engine::Rect(330, 575, 150, 60));
   EXPECT_EQ(b.wireRects[7], engine::Rect(550, 250, 150, 60));
-  ASSERT_NE(popup->effectParticle, nullptr);
-  EXPECT_EQ(popup->effectParticle, b.effectParticle);
-  EXPECT_EQ(popup->effectParticle->getParent(), popup);
-  EXPECT_EQ(popup->effectParticle->pictureName(), "electricity_particle.plist");
-  EXPECT_FALSE(popup->effectParticle->isActive());
+  ASSERT_NE(popup->puzzle()->view().effectParticle, nullptr);
+  EXPECT_EQ(popup->puzzle()->view().effectParticle, b.effectParticle);
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->getParent(), popup);
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->pictureName(), "electricity_particle.plist");
+  EXPECT_FALSE(popup->puzzle()->view().effectParticle->isActive());
 
   // The hint runs from end 1 to end 7 and back.
   const float frame = end(1).distance(end(7)) / 48;
-  EXPECT_LT(popup->handIcon->getPosition().distance(end(1)), 2 * frame);
+  EXPECT_LT(popup->handIcon()->getPosition().distance(end(1)), 2 * frame);
   harness().advance(0.8);
-  EXPECT_LT(popup->handIcon->getPosition().distance(end(7)), 2 * frame);
+  EXPECT_LT(popup->handIcon()->getPosition().distance(end(7)), 2 * frame);
   harness().advance(0.8);
-  EXPECT_LT(popup->handIcon->getPosition().distance(end(1)), 2 * frame);
+  EXPECT_LT(popup->handIcon()->getPosition().distance(end(1)), 2 * frame);
 }
 
 TEST_F(WirePuzzle, AHeldEndSparksInItsPairsColourAndFollowsTheFinger) {
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   harness().touchDown(popup, end(2));
   EXPECT_EQ(b.selectedPiece, 2);
   EXPECT_EQ(b.partnerWire, 5);
-  EXPECT_TRUE(popup->effectParticle->isActive());
-  EXPECT_TRUE(popup->effectParticle->isVisible());
-  EXPECT_EQ(popup->effectParticle->getStartColor(), (engine::Color4F{1, 0.38f, 0.211f, 1}));
-  EXPECT_EQ(popup->effectParticle->getEndColor(), (engine::Color4F{1, 0.38f, 0.211f, 1}));
-  EXPECT_FALSE(popup->handIcon->isVisible());
+  EXPECT_TRUE(popup->puzzle()->view().effectParticle->isActive());
+  EXPECT_TRUE(popup->puzzle()->view().effectParticle->isVisible());
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->getStartColor(),
+            (engine::Color4F{1, 0.38f, 0.211f, 1}));
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->getEndColor(),
+            (engine::Color4F{1, 0.38f, 0.211f, 1}));
+  EXPECT_FALSE(popup->handIcon()->isVisible());
   EXPECT_EQ(loopsRunning(), 1);
   harness().touchMove(popup, {500, 500});
-  EXPECT_EQ(popup->effectParticle->getPosition(), Vec2(500, 500));
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->getPosition(), Vec2(500, 500));
 
   // The partner of the other side: 8 for 3.
   harness().touchUp(popup, {500, 500});
   harness().touchDown(popup, end(8));
   EXPECT_EQ(b.partnerWire, 3);
-  EXPECT_EQ(popup->effectParticle->getStartColor(), (engine::Color4F{0, 0.6f, 0.94f, 1}));
+  EXPECT_EQ(popup->puzzle()->view().effectParticle->getStartColor(),
+            (engine::Color4F{0, 0.6f, 0.94f, 1}));
 }
 
 TEST_F(WirePuzzle, ReleasingAwayFromThePartnerDropsTheSpark) {
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   harness().touchDown(popup, end(1));
   harness().touchMove(popup, end(6));  // an end, but not the partner
   EXPECT_EQ(b.pieceSprites[1]->getOpacity(), 0);
@@ -899,20 +904,20 @@ TEST_F(WirePuzzle, ReleasingAwayFromThePartnerDropsTheSpark) {
   harness().touchUp(popup, end(6));
   EXPECT_EQ(b.selectedPiece, 0);
   EXPECT_EQ(b.partnerWire, 0);
-  EXPECT_FALSE(popup->effectParticle->isActive());
-  EXPECT_FALSE(popup->effectParticle->isVisible());
+  EXPECT_FALSE(popup->puzzle()->view().effectParticle->isActive());
+  EXPECT_FALSE(popup->puzzle()->view().effectParticle->isVisible());
   EXPECT_EQ(loopsRunning(), 0) << "the crackle stops with the touch";
   EXPECT_EQ(b.placedSprites[1]->getOpacity(), 255);
 }
 
 TEST_F(WirePuzzle, JoiningShowsTheWireAndATouchOnAJoinedEndDoesNothing) {
-  PuzzleBoard& b = popup->puzzle;
+  const PuzzleState& b = popup->puzzle()->view();
   harness().drag(popup, end(4), end(6), 6);
   EXPECT_EQ(b.pieceSprites[4]->getOpacity(), 255);
   EXPECT_EQ(b.placedSprites[4]->getOpacity(), 0);
   EXPECT_EQ(b.placedSprites[6]->getOpacity(), 0);
   EXPECT_EQ(count("Particle1.mp3"), 1);
-  EXPECT_FALSE(popup->effectParticle->isVisible());
+  EXPECT_FALSE(popup->puzzle()->view().effectParticle->isVisible());
   EXPECT_EQ(loopsRunning(), 0);
 
   const int pickups = count("pickup.mp3");
@@ -934,8 +939,8 @@ TEST_F(WirePuzzle, ACancelledTouchStopsTheSpark) {
   harness().touchDown(popup, end(3));
   harness().touchMove(popup, {520, 420});
   harness().touchCancel();
-  EXPECT_EQ(popup->puzzle.selectedPiece, 0);
-  EXPECT_FALSE(popup->effectParticle->isActive());
+  EXPECT_EQ(popup->puzzle()->view().selectedPiece, 0);
+  EXPECT_FALSE(popup->puzzle()->view().effectParticle->isActive());
   EXPECT_EQ(loopsRunning(), 0);
 }
 

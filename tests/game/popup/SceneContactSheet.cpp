@@ -22,7 +22,11 @@
 #include "engine/render/Texture.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/popup/AeroplaneWash.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/Puzzles.h"
+#include "game/popup/ScrubState.h"
+#include "tests/game/popup/GameOf.h"
 #include "tests/game/popup/ScenePlayer.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -124,9 +128,9 @@ Row toilet(Size surface) {
   s.play().eraseStage(p, 2);
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().pick(p, 3);
-  for (std::size_t k = 5; k <= 7; ++k) s.play().brushTo(p, centre(p->dirtSprites[k]));
+  for (std::size_t k = 5; k <= 7; ++k) s.play().brushTo(p, centre(p->scrubbing()->dirtSprites[k]));
   row.tiles.push_back(s.shot("half-way: three spots painted"));
-  s.h().touchUp(p, p->touchPos);
+  s.h().touchUp(p, p->scrubbing()->touchPos);
   s.play().pictureStage(p, 3, unionOf(dirt(p, 5, 10)));
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().eraseStage(p, 4);
@@ -142,10 +146,11 @@ Row bath(Size surface) {
   s.play().pictureStage(p, 3, unionOf(dirt(p, 5, 9)));
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().pick(p, 1);
-  const std::size_t half = p->scrub.dirtPoints.size() / 2;
-  s.play().sweep(p, dirtArea(p), 6, [&] { return p->scrub.dirtPoints.size() <= half; });
-  s.h().touchUp(p, p->touchPos);
-  row.tiles.push_back(s.shot("half-way: germs sprayed, brushing"));
+  const std::size_t half = p->scrubbing()->scrub.dirtPoints.size() / 2;
+  s.play().sweep(p, dirtArea(p), 6,
+                 [&] { return p->scrubbing()->scrub.dirtPoints.size() <= half; });
+  s.h().touchUp(p, p->scrubbing()->touchPos);
+  row.tiles.push_back(s.shot("half-way: sprayed, brushing"));
   s.play().eraseStage(p, 1);
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().eraseStage(p, 2);
@@ -179,23 +184,27 @@ std::vector<Row> aeroplane(Size surface) {
   s.play().eraseStage(p, 1);
   s.h().advance(ScenePlayer::kSlideIn);
   s.play().pick(p, 2);
-  const std::size_t half = p->scrub.dirtPoints.size() / 2;
-  s.play().sweep(p, dirtArea(p), 6, [&] { return p->scrub.dirtPoints.size() <= half; });
-  s.h().touchUp(p, p->touchPos);
+  const std::size_t half = p->scrubbing()->scrub.dirtPoints.size() / 2;
+  s.play().sweep(p, dirtArea(p), 6,
+                 [&] { return p->scrubbing()->scrub.dirtPoints.size() <= half; });
+  s.h().touchUp(p, p->scrubbing()->touchPos);
   plane.tiles.push_back(s.shot("half-way: showered, drops"));
   // The drops on the washed part that ran on between two frames half a second apart show where
   // they hang now: the bottom of each, which half a second ago was above its old bottom.
   std::vector<Vec2> before;
-  for (Sprite* d : p->waterDrops.dropPoints) before.push_back(d->getPosition());
+  for (Sprite* d : popuptest::gameOf<AeroplaneWash>(p).waterDrops().dropPoints)
+    before.push_back(d->getPosition());
   s.h().advance(0.5);
   plane.tiles.push_back(s.shot("0.5 s later: the drops run"));
   int ran = 0, seen = 0;
   for (std::size_t i = 0; i < before.size(); ++i) {
-    Sprite* d = p->waterDrops.dropPoints[i];
+    Sprite* d = popuptest::gameOf<AeroplaneWash>(p).waterDrops().dropPoints[i];
     const Vec2 now = d->getPosition();
     const float bottom = 53 * d->getScale();  // of its 56 units: the lowest of its round end
     if (now.y > before[i].y - 3 || d->getScale() < 0.5f) continue;
-    if (p->scrub.dirtTexture->pixel(static_cast<int>(now.x), static_cast<int>(now.y)).a != 0)
+    if (p->scrubbing()
+            ->scrub.dirtTexture->pixel(static_cast<int>(now.x), static_cast<int>(now.y))
+            .a != 0)
       continue;  // still under the unwashed dirt
     ++ran;
     const Vec2 end{now.x, now.y - bottom};
@@ -225,7 +234,7 @@ std::vector<Row> aeroplane(Size surface) {
     ADD_FAILURE() << "the armed wheel did not open its puzzle";
     return {plane, drops, repair};
   }
-  PuzzleBoard& b = second->puzzle;
+  const PuzzleState& b = second->puzzle()->view();
   for (int k = 1; k <= 3; ++k) {
     const auto idx = static_cast<std::size_t>(k);
     s.h().drag(second, b.pieceSprites[idx]->getPosition(),
@@ -244,10 +253,10 @@ std::vector<Row> aeroplane(Size surface) {
   s.h().advance(1.1 + 2.6);  // the hand-back, then the overlay's praise
   const Tile clean = s.shot("finished: clean, the overlay");
   plane.tiles.push_back(clean);
-  // The plane visibly got clean: over the plane's middle, most of the frame looks different
-  // from the dirty one.
+  // The plane visibly got clean: over the fuselage (the dirt lies on the plane alone), most of
+  // the frame looks different from the dirty one.
   int changed = 0, sampled = 0;
-  for (float y = 200; y <= 500; y += 20) {
+  for (float y = 280; y <= 480; y += 20) {
     for (float x = 250; x <= 850; x += 20) {
       ++sampled;
       changed += colourDistance(s.at(dirty, p, {x, y}), s.at(clean, p, {x, y})) > 30 ? 1 : 0;

@@ -11,8 +11,11 @@
 
 #include "engine/render/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/popup/AeroplaneWash.h"
 #include "game/popup/PopupView.h"
 #include "game/popup/PopupView2.h"
+#include "game/popup/Puzzles.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/ScrubTools.h"
 #include "tests/support/Harness.h"
 
@@ -38,7 +41,7 @@ inline Rect boxAround(const std::vector<Vec2>& points) {
 
 // The box round the check points the stage is erasing: the dirt lies there.
 inline Rect dirtArea(const PopupView* p) {
-  return boxAround(p->scrub.dirtPoints);
+  return boxAround(p->scrubbing()->scrub.dirtPoints);
 }
 
 inline Rect unionOf(const std::vector<Sprite*>& pictures) {
@@ -54,12 +57,12 @@ inline Rect unionOf(const std::vector<Sprite*>& pictures) {
 // Dirt slots `from` to `to`.
 inline std::vector<Sprite*> dirt(const PopupView* p, std::size_t from, std::size_t to) {
   std::vector<Sprite*> v;
-  for (std::size_t k = from; k <= to; ++k) v.push_back(p->dirtSprites[k]);
+  for (std::size_t k = from; k <= to; ++k) v.push_back(p->scrubbing()->dirtSprites[k]);
   return v;
 }
 
 inline Rect dropArea(const PopupView* p) {
-  return unionOf(p->waterDrops.dropPoints);
+  return unionOf(p->gameAs<AeroplaneWash>()->waterDrops().dropPoints);
 }
 
 inline PopupView2* secondPopup(PopupView* p) {
@@ -68,8 +71,9 @@ inline PopupView2* secondPopup(PopupView* p) {
 
 // Where the brush of the held tool sits from the finger, the tools that do not erase included.
 inline Vec2 brushOffset(const PopupView* p) {
-  if (const ScrubTool* tool = scrubTool(p->code, p->selectedTool)) return tool->offset;
-  switch (p->code) {
+  if (const ScrubTool* tool = scrubTool(p->code(), p->scrubbing()->selectedTool))
+    return tool->offset;
+  switch (p->code()) {
     case 81:
       return {120, 180};  // the paint
     case 82:
@@ -93,7 +97,7 @@ class ScenePlayer {
 
   // Picks tool k by touching its icon; the finger stays down.
   void pick(PopupView* p, int k) {
-    h_.touchDown(p, centre(p->toolIcons[static_cast<std::size_t>(k)]));
+    h_.touchDown(p, centre(p->scrubbing()->toolIcons[static_cast<std::size_t>(k)]));
   }
 
   void brushTo(PopupView* p, Vec2 at) { h_.touchMove(p, onScreen(at - brushOffset(p))); }
@@ -102,7 +106,7 @@ class ScenePlayer {
   // stage takes the tool away, `stopWhen` holds, or `passes` sweeps are over. Returns the moves.
   template <typename Stop>
   int sweep(PopupView* p, Rect area, int passes, Stop stopWhen) {
-    const float side = p->scrub.brushSprite->getBoundingBox().size.width;
+    const float side = p->scrubbing()->scrub.brushSprite->getBoundingBox().size.width;
     int moves = 0;
     for (int pass = 0; pass < passes; ++pass) {
       bool leftToRight = true;
@@ -110,7 +114,7 @@ class ScenePlayer {
         for (float i = 0; i <= area.size.width + side / 4; i += side / 4) {
           brushTo(p, {leftToRight ? area.getMinX() + i : area.getMaxX() - i, y});
           ++moves;
-          if (p->selectedTool == 0 || stopWhen()) return moves;
+          if (p->scrubbing()->selectedTool == 0 || stopWhen()) return moves;
         }
         leftToRight = !leftToRight;
       }
@@ -124,21 +128,24 @@ class ScenePlayer {
   // An erasing stage: pick, rub the layer off, lift.
   void eraseStage(PopupView* p, int tool) {
     pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "code " << p->code << ": tool " << tool << " not picked";
+    ASSERT_EQ(p->scrubbing()->selectedTool, tool)
+        << "code " << p->code() << ": tool " << tool << " not picked";
     sweep(p, dirtArea(p), 6);
-    h_.touchUp(p, p->touchPos);
-    ASSERT_EQ(p->selectedTool, 0);
-    ASSERT_EQ(p->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
-        << "code " << p->code << ": rubbing did not finish the stage of tool " << tool;
+    h_.touchUp(p, p->scrubbing()->touchPos);
+    ASSERT_EQ(p->scrubbing()->selectedTool, 0);
+    ASSERT_EQ(p->scrubbing()->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
+        << "code " << p->code() << ": rubbing did not finish the stage of tool " << tool;
   }
 
   // A stage whose tool works on pictures (spots, germs, drops): rubbed over `area`.
   void pictureStage(PopupView* p, int tool, Rect area) {
     pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "code " << p->code << ": tool " << tool << " not picked";
+    ASSERT_EQ(p->scrubbing()->selectedTool, tool)
+        << "code " << p->code() << ": tool " << tool << " not picked";
     sweep(p, area, 6);
-    h_.touchUp(p, p->touchPos);
-    ASSERT_EQ(p->selectedTool, 0) << "code " << p->code << ": tool " << tool << " not finished";
+    h_.touchUp(p, p->scrubbing()->touchPos);
+    ASSERT_EQ(p->scrubbing()->selectedTool, 0)
+        << "code " << p->code() << ": tool " << tool << " not finished";
   }
 
   void playToilet(PopupView* p) {
@@ -185,7 +192,7 @@ class ScenePlayer {
 
   // The wheel's puzzle, piece by piece, by drags on the second popup.
   void solveRepair(PopupView2* second) {
-    PuzzleBoard& b = second->puzzle;
+    const PuzzleState& b = second->puzzle()->view();
     for (int k = 1; k <= b.pieceCount; ++k) {
       const auto idx = static_cast<std::size_t>(k);
       const Vec2 target = b.pieceTargets[idx];
@@ -204,7 +211,7 @@ class ScenePlayer {
   }
 
   void playThrough(PopupView* p) {
-    switch (p->code) {
+    switch (p->code()) {
       case 81:
         return playToilet(p);
       case 82:

@@ -22,6 +22,7 @@
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "tests/game/popup/ScrubPlayer.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -72,14 +73,16 @@ CodeShots shoot(int code, Size surface) {
   shots.setUp = copyOf(renderer, "set-up");
 
   player.pick(p, 1);
-  player.rubOver(p, scrubtest::ScrubPlayer::layerOf(p, 1), 4, p->scrub.dirtPoints.size() / 2);
-  h.touchUp(p, p->touchPos);
+  player.rubOver(p, scrubtest::ScrubPlayer::layerOf(p, 1), 4,
+                 p->scrubbing()->scrub.dirtPoints.size() / 2);
+  h.touchUp(p, p->scrubbing()->touchPos);
   h.advance(0.5);  // the wiggle and the particles settle
   renderer.renderFrame(*h.scene());
   shots.halfWay = copyOf(renderer, "half-way");
 
   // Where the stroke went, on the screen: the first crack's middle.
-  const Vec2 crack = p->convertToWorldSpace(scrubtest::ScrubPlayer::centre(p->dirtSprites[1]));
+  const Vec2 crack =
+      p->convertToWorldSpace(scrubtest::ScrubPlayer::centre(p->scrubbing()->dirtSprites[1]));
   player.playThrough(p);
   h.advance(0.5);
   renderer.renderFrame(*h.scene());

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/app/Parking.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/ScrubTools.h"
 #include "tests/support/Harness.h"
 
@@ -30,12 +31,12 @@ class ScrubPlayer {
 
   // Picks tool k by touching its icon (the touch stays down).
   void pick(PopupView* p, int k) {
-    h_.touchDown(p, centre(p->toolIcons[static_cast<std::size_t>(k)]));
+    h_.touchDown(p, centre(p->scrubbing()->toolIcons[static_cast<std::size_t>(k)]));
   }
 
   // Moves the finger so that the held tool's brush lies on `at`.
   void brushTo(PopupView* p, Vec2 at) {
-    const ScrubTool* tool = scrubTool(p->code, p->selectedTool);
+    const ScrubTool* tool = scrubTool(p->code(), p->scrubbing()->selectedTool);
     ASSERT_NE(tool, nullptr);
     h_.touchMove(p, at - tool->offset);
   }
@@ -44,9 +45,9 @@ class ScrubPlayer {
   // sees, until the layer is done or `passes` sweeps are over. Returns the moves made.
   int rubOver(PopupView* p, const std::vector<Sprite*>& pictures, int passes = 4,
               std::size_t stopAt = 0) {
-    const float side = p->scrub.brushSprite->getBoundingBox().size.width;
+    const float side = p->scrubbing()->scrub.brushSprite->getBoundingBox().size.width;
     int moves = 0;
-    for (int pass = 0; pass < passes && p->scrub.dirtPoints.size() > stopAt; ++pass) {
+    for (int pass = 0; pass < passes && p->scrubbing()->scrub.dirtPoints.size() > stopAt; ++pass) {
       for (Sprite* picture : pictures) {
         const engine::Rect box = picture->getBoundingBox();
         bool leftToRight = true;
@@ -55,7 +56,9 @@ class ScrubPlayer {
             const float x = leftToRight ? box.getMinX() + i : box.getMaxX() - i;
             brushTo(p, {x, y});
             ++moves;
-            if (p->scrub.dirtPoints.size() <= stopAt || p->selectedTool == 0) return moves;
+            if (p->scrubbing()->scrub.dirtPoints.size() <= stopAt ||
+                p->scrubbing()->selectedTool == 0)
+              return moves;
           }
           leftToRight = !leftToRight;
         }
@@ -64,7 +67,7 @@ class ScrubPlayer {
     return moves;
   }
 
-  static std::vector<Sprite*> slots(const std::array<Sprite*, PopupView::kDirtSlots>& a) {
+  static std::vector<Sprite*> slots(const std::array<Sprite*, ScrubState::kDirtSlots>& a) {
     std::vector<Sprite*> v;
     for (std::size_t k = 1; k < a.size(); ++k)
       if (a[k] != nullptr) v.push_back(a[k]);
@@ -73,24 +76,24 @@ class ScrubPlayer {
 
   // The pictures the stage with `tool` erases: the cracks, then (two-tool codes) the gum.
   static std::vector<Sprite*> layerOf(PopupView* p, int tool) {
-    return tool == 1 ? slots(p->dirtSprites) : slots(p->gumSprites);
+    return tool == 1 ? slots(p->scrubbing()->dirtSprites) : slots(p->scrubbing()->gumSprites);
   }
 
   // One tool stage played through: pick, rub the layer off, lift.
   void playToolStage(PopupView* p, int tool) {
     pick(p, tool);
-    ASSERT_EQ(p->selectedTool, tool) << "tool " << tool << " could not be picked";
+    ASSERT_EQ(p->scrubbing()->selectedTool, tool) << "tool " << tool << " could not be picked";
     rubOver(p, layerOf(p, tool));
-    h_.touchUp(p, p->touchPos);
+    h_.touchUp(p, p->scrubbing()->touchPos);
     // The stage's end takes the tool away (and may load the next layer's points).
-    ASSERT_TRUE(isParked(p->toolSprites[static_cast<std::size_t>(tool)]));
-    ASSERT_EQ(p->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
+    ASSERT_TRUE(isParked(p->scrubbing()->toolSprites[static_cast<std::size_t>(tool)]));
+    ASSERT_EQ(p->scrubbing()->toolIcons[static_cast<std::size_t>(tool)]->getOpacity(), 0)
         << "rubbing over the dirt did not finish the stage of tool " << tool;
   }
 
   // Rubs gum k off with the finger, to and fro inside its box.
   int rubGumOff(PopupView* p, std::size_t k) {
-    Sprite* gum = p->gumSprites[k];
+    Sprite* gum = p->scrubbing()->gumSprites[k];
     const Vec2 c = centre(gum);
     h_.touchDown(p, c);
     int moves = 0;
@@ -103,11 +106,12 @@ class ScrubPlayer {
   }
 
   void playThrough(PopupView* p) {
-    const int code = p->code;
+    const int code = p->code();
     if (code <= 55) {
       playToolStage(p, 1);
       h_.advance(1.1);  // the gum may be rubbed after 1 s
-      for (std::size_t k = 1; k <= static_cast<std::size_t>(p->dirtLayers); ++k) rubGumOff(p, k);
+      for (std::size_t k = 1; k <= static_cast<std::size_t>(p->scrubbing()->dirtLayers); ++k)
+        rubGumOff(p, k);
     } else {
       playToolStage(p, 1);
       if (code != 80) {

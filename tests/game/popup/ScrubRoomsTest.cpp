@@ -35,7 +35,7 @@ const PopupView* openScrubPopup() {
   if (scene == nullptr || scene->getChildrenCount() == 0) return nullptr;
   const auto* popup =
       dynamic_cast<const PopupView*>(scene->childAt(0)->getChildByTag(PopupView::kPopupTag));
-  return popup != nullptr && popup->code > 50 && popup->code <= 80 ? popup : nullptr;
+  return popup != nullptr && popup->code() > 50 && popup->code() <= 80 ? popup : nullptr;
 }
 
 class ScrubRoom : public ::testing::TestWithParam<RoomCase> {};
@@ -47,7 +47,7 @@ TEST_P(ScrubRoom, EveryScrubbingTaskIsPlayedAndHandsBack) {
   std::set<int> opened;
   w.playUntil(
       [&] {
-        if (const PopupView* popup = openScrubPopup()) opened.insert(popup->code);
+        if (const PopupView* popup = openScrubPopup()) opened.insert(popup->code());
         return false;
       },
       900);

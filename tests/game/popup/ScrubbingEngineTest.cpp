@@ -55,7 +55,7 @@ class ScrubbingEngine : public gametest::GameTest {
 
   bool stroke(Vec2 from, Vec2 to, Scrubbing::Pass pass = {}) {
     start = from;
-    return scrub.masking(popup, hand, start, to, pass);
+    return scrub.masking(popup, hand, start, to, pass).cleaned;
   }
 
   std::uint8_t alphaAt(float x, float y) const {

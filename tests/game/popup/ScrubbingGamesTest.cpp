@@ -19,10 +19,13 @@
 #include "engine/render/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
+#include "game/app/HintHand.h"
 #include "game/app/Parking.h"
 #include "game/popup/CheckPoints.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/ScrubTools.h"
+#include "game/popup/ScrubbingGame.h"
 #include "tests/game/popup/ScrubPlayer.h"
 #include "tests/game/support/GameWorld.h"
 
@@ -295,13 +298,13 @@ class SetUpRowTest : public ScrubGame, public ::testing::WithParamInterface<SetU
 TEST_P(SetUpRowTest, BuildsExactlyItsCatalogueRow) {
   const SetUpRow& row = GetParam();
   PopupView* p = open(row.code);
-  ASSERT_NE(p->bgSprite, nullptr);
-  EXPECT_EQ(p->bgSprite->pictureName(), row.backdrop);
-  ASSERT_NE(p->frameSprite, nullptr);
-  EXPECT_EQ(p->frameSprite->pictureName(), row.frame);
-  EXPECT_FLOAT_EQ(p->frameSprite->getScaleX(), row.frameScale.x);
-  EXPECT_FLOAT_EQ(p->frameSprite->getScaleY(), row.frameScale.y);
-  const Sprite* objects[] = {p->objectSprite, p->objectSprite2};
+  ASSERT_NE(p->scrubbing()->bgSprite, nullptr);
+  EXPECT_EQ(p->scrubbing()->bgSprite->pictureName(), row.backdrop);
+  ASSERT_NE(p->scrubbing()->frameSprite, nullptr);
+  EXPECT_EQ(p->scrubbing()->frameSprite->pictureName(), row.frame);
+  EXPECT_FLOAT_EQ(p->scrubbing()->frameSprite->getScaleX(), row.frameScale.x);
+  EXPECT_FLOAT_EQ(p->scrubbing()->frameSprite->getScaleY(), row.frameScale.y);
+  const Sprite* objects[] = {p->scrubbing()->objectSprite, p->scrubbing()->objectSprite2};
   for (std::size_t i = 0; i < 2; ++i) {
     if (i < row.objects.size()) {
       ASSERT_NE(objects[i], nullptr);
@@ -313,28 +316,30 @@ TEST_P(SetUpRowTest, BuildsExactlyItsCatalogueRow) {
   for (std::size_t k = 1; k <= 4; ++k) {
     SCOPED_TRACE("slot " + std::to_string(k));
     const bool hasDirt = k <= row.dirt.size(), hasGum = k <= row.gum.size();
-    ASSERT_EQ(p->dirtSprites[k] != nullptr, hasDirt);
-    ASSERT_EQ(p->gumSprites[k] != nullptr, hasGum);
+    ASSERT_EQ(p->scrubbing()->dirtSprites[k] != nullptr, hasDirt);
+    ASSERT_EQ(p->scrubbing()->gumSprites[k] != nullptr, hasGum);
     if (hasDirt) {
-      EXPECT_EQ(p->dirtSprites[k]->pictureName(), row.dirt[k - 1]);
+      EXPECT_EQ(p->scrubbing()->dirtSprites[k]->pictureName(), row.dirt[k - 1]);
       const bool hidden = std::count(row.hiddenDirt.begin(), row.hiddenDirt.end(), k) > 0;
-      EXPECT_EQ(p->dirtSprites[k]->isVisible(), !hidden);
+      EXPECT_EQ(p->scrubbing()->dirtSprites[k]->isVisible(), !hidden);
       // Baked: the texture shows the crack where it lies.
-      EXPECT_GT(p->scrub.dirtTexture
-                    ->pixel(static_cast<int>(centre(p->dirtSprites[k]).x),
-                            static_cast<int>(centre(p->dirtSprites[k]).y))
+      EXPECT_GT(p->scrubbing()
+                    ->scrub.dirtTexture
+                    ->pixel(static_cast<int>(centre(p->scrubbing()->dirtSprites[k]).x),
+                            static_cast<int>(centre(p->scrubbing()->dirtSprites[k]).y))
                     .a,
                 0);
     }
     if (hasGum) {
-      EXPECT_EQ(p->gumSprites[k]->pictureName(), row.gum[k - 1]);
-      EXPECT_EQ(p->gumSprites[k]->getPosition(), p->dirtSprites[k]->getPosition());
+      EXPECT_EQ(p->scrubbing()->gumSprites[k]->pictureName(), row.gum[k - 1]);
+      EXPECT_EQ(p->scrubbing()->gumSprites[k]->getPosition(),
+                p->scrubbing()->dirtSprites[k]->getPosition());
     }
   }
   ASSERT_GE(row.icons.size(), 1u);
   for (std::size_t k = 1; k <= row.icons.size(); ++k) {
     SCOPED_TRACE("tool " + std::to_string(k));
-    Sprite* icon = p->toolIcons[k];
+    Sprite* icon = p->scrubbing()->toolIcons[k];
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pictureName(), row.icons[k - 1]);
     EXPECT_EQ(icon->getOpacity(), 255);
@@ -344,46 +349,47 @@ TEST_P(SetUpRowTest, BuildsExactlyItsCatalogueRow) {
     if (row.code != 80 || k == 1) {
       EXPECT_GT(icon->getNumberOfRunningActions(), 0u) << "pulsing";
     }
-    Sprite* tool = p->toolSprites[k];
+    Sprite* tool = p->scrubbing()->toolSprites[k];
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->pictureName(), row.held[k - 1]);
     EXPECT_EQ(tool->getAnchorPoint(), row.anchors[k - 1]);
     EXPECT_TRUE(isParked(tool));
   }
-  EXPECT_EQ(p->dirtLayers, row.dirtLayers);
-  EXPECT_EQ(p->progressCount, 0);
-  EXPECT_FALSE(p->gumPhase);
-  EXPECT_EQ(p->selectedTool, 0);
-  EXPECT_EQ(p->scrub.dirtPoints.size(), checkPointsOf(row.code, 1).size());
+  EXPECT_EQ(p->scrubbing()->dirtLayers, row.dirtLayers);
+  EXPECT_EQ(p->scrubbing()->progressCount, 0);
+  EXPECT_FALSE(p->scrubbing()->gumPhase);
+  EXPECT_EQ(p->scrubbing()->selectedTool, 0);
+  EXPECT_EQ(p->scrubbing()->scrub.dirtPoints.size(), checkPointsOf(row.code, 1).size());
   // The texture lies above every picture the row made, the brush above it.
   const auto children = p->getChildren();
   const auto at = [&](const engine::Node* n) {
     return std::find(children.begin(), children.end(), n) - children.begin();
   };
-  EXPECT_GT(at(p->scrub.dirtTexture), at(p->dirtSprites[1]));
-  EXPECT_GT(at(p->scrub.dirtTexture), at(p->objectSprite));
-  EXPECT_GT(at(p->scrub.brushSprite), at(p->scrub.dirtTexture));
+  EXPECT_GT(at(p->scrubbing()->scrub.dirtTexture), at(p->scrubbing()->dirtSprites[1]));
+  EXPECT_GT(at(p->scrubbing()->scrub.dirtTexture), at(p->scrubbing()->objectSprite));
+  EXPECT_GT(at(p->scrubbing()->scrub.brushSprite), at(p->scrubbing()->scrub.dirtTexture));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SetUpRowTest, ::testing::ValuesIn(setUpRows()));
 
 TEST_F(ScrubGame, CodesWithToolExtrasCarryThem) {
   PopupView* p = open(76);
-  ASSERT_NE(p->toolSprites[5], nullptr);
-  EXPECT_EQ(p->toolSprites[5]->pictureName(), "SpongeTool1.png");
-  EXPECT_EQ(p->toolSprites[5]->getParent(), p->toolSprites[2]);
-  EXPECT_EQ(p->toolSprites[5]->getOpacity(), 0);
-  ASSERT_NE(p->effectParticle, nullptr);
-  EXPECT_EQ(p->effectParticle->getParent(), p->toolSprites[1]);
-  ASSERT_NE(p->toolParticle, nullptr);
-  EXPECT_EQ(p->toolParticle->getParent(), p->toolSprites[2]);
+  ASSERT_NE(p->scrubbing()->toolSprites[5], nullptr);
+  EXPECT_EQ(p->scrubbing()->toolSprites[5]->pictureName(), "SpongeTool1.png");
+  EXPECT_EQ(p->scrubbing()->toolSprites[5]->getParent(), p->scrubbing()->toolSprites[2]);
+  EXPECT_EQ(p->scrubbing()->toolSprites[5]->getOpacity(), 0);
+  ASSERT_NE(p->scrubbing()->effectParticle, nullptr);
+  EXPECT_EQ(p->scrubbing()->effectParticle->getParent(), p->scrubbing()->toolSprites[1]);
+  ASSERT_NE(p->scrubbing()->toolParticle, nullptr);
+  EXPECT_EQ(p->scrubbing()->toolParticle->getParent(), p->scrubbing()->toolSprites[2]);
 
   PopupView* w = open(80);
-  ASSERT_NE(w->toolSprites[3], nullptr);
-  EXPECT_EQ(w->toolSprites[3]->pictureName(), "BusWelding3.png");
-  EXPECT_EQ(w->toolSprites[3]->getParent(), w->toolSprites[1]);
-  EXPECT_EQ(w->toolSprites[3]->getLocalZOrder(), -1);
-  EXPECT_GT(w->toolSprites[3]->getNumberOfRunningActions(), 0u) << "the spark flickers";
+  ASSERT_NE(w->scrubbing()->toolSprites[3], nullptr);
+  EXPECT_EQ(w->scrubbing()->toolSprites[3]->pictureName(), "BusWelding3.png");
+  EXPECT_EQ(w->scrubbing()->toolSprites[3]->getParent(), w->scrubbing()->toolSprites[1]);
+  EXPECT_EQ(w->scrubbing()->toolSprites[3]->getLocalZOrder(), -1);
+  EXPECT_GT(w->scrubbing()->toolSprites[3]->getNumberOfRunningActions(), 0u)
+      << "the spark flickers";
 }
 
 // --- check points over the pictures -----------------------------------------------------------
@@ -393,11 +399,11 @@ class CheckPointsOverPictures : public ScrubGame, public ::testing::WithParamInt
 // Every point lies on visible dirt of its layer, and rubbing over the layer's pictures cleans it.
 TEST_P(CheckPointsOverPictures, LieOnTheirLayerAndARubOverItCleansIt) {
   PopupView* p = open(GetParam());
-  const int lastTool = p->code <= 55 || p->code == 80 ? 1 : 2;
+  const int lastTool = p->code() <= 55 || p->code() == 80 ? 1 : 2;
   for (int tool = 1; tool <= lastTool; ++tool) {
     SCOPED_TRACE("tool " + std::to_string(tool));
     const std::vector<Sprite*> layer = layerOf(p, tool);
-    for (const Vec2& point : p->scrub.dirtPoints) {
+    for (const Vec2& point : p->scrubbing()->scrub.dirtPoints) {
       bool onDirt = false;
       for (Sprite* picture : layer) {
         if (!picture->getBoundingBox().containsPoint(point)) continue;
@@ -440,33 +446,33 @@ INSTANTIATE_TEST_SUITE_P(Codes, PlayedThrough, ::testing::ValuesIn(scrubCodes())
 TEST_F(ScrubGame, LiftingTheFingerKeepsTheLayerAndTheToolCanBePickedAgain) {
   PopupView* p = open(71);
   pick(p, 1);
-  for (int i = 0; i < 3; ++i) brushTo(p, p->scrub.dirtPoints.front());
-  ASSERT_EQ(p->scrub.dirtPoints.size(), 9u);
-  harness().touchUp(p, p->touchPos);
-  EXPECT_EQ(p->selectedTool, 0);
-  EXPECT_EQ(p->toolIcons[1]->getOpacity(), 255);
-  EXPECT_TRUE(isParked(p->toolSprites[1]));
-  EXPECT_EQ(p->scrub.dirtPoints.size(), 9u);
+  for (int i = 0; i < 3; ++i) brushTo(p, p->scrubbing()->scrub.dirtPoints.front());
+  ASSERT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 9u);
+  harness().touchUp(p, p->scrubbing()->touchPos);
+  EXPECT_EQ(p->scrubbing()->selectedTool, 0);
+  EXPECT_EQ(p->scrubbing()->toolIcons[1]->getOpacity(), 255);
+  EXPECT_TRUE(isParked(p->scrubbing()->toolSprites[1]));
+  EXPECT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 9u);
   pick(p, 1);
-  ASSERT_EQ(p->selectedTool, 1);
-  brushTo(p, p->scrub.dirtPoints.front());
-  EXPECT_EQ(p->scrub.dirtPoints.size(), 8u) << "the same layer goes on";
+  ASSERT_EQ(p->scrubbing()->selectedTool, 1);
+  brushTo(p, p->scrubbing()->scrub.dirtPoints.front());
+  EXPECT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 8u) << "the same layer goes on";
 }
 
 TEST_F(ScrubGame, ACancelledTouchPutsTheToolBackKeepsProgressAndStopsTheLoop) {
   PopupView* p = open(80);
   pick(p, 1);
-  ASSERT_EQ(p->selectedTool, 1);
+  ASSERT_EQ(p->scrubbing()->selectedTool, 1);
   const auto loops = world().effectFilesPlayed();
   ASSERT_EQ(loops.back(), "weldMachine.mp3");
-  for (int i = 0; i < 4; ++i) brushTo(p, p->scrub.dirtPoints.front());
-  ASSERT_EQ(p->scrub.dirtPoints.size(), 12u);
+  for (int i = 0; i < 4; ++i) brushTo(p, p->scrubbing()->scrub.dirtPoints.front());
+  ASSERT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 12u);
   const int stopsBefore = effectStops();
   harness().touchCancel();
-  EXPECT_EQ(p->selectedTool, 0);
-  EXPECT_EQ(p->toolIcons[1]->getOpacity(), 255);
-  EXPECT_TRUE(isParked(p->toolSprites[1]));
-  EXPECT_EQ(p->scrub.dirtPoints.size(), 12u);
+  EXPECT_EQ(p->scrubbing()->selectedTool, 0);
+  EXPECT_EQ(p->scrubbing()->toolIcons[1]->getOpacity(), 255);
+  EXPECT_TRUE(isParked(p->scrubbing()->toolSprites[1]));
+  EXPECT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 12u);
   EXPECT_GT(effectStops(), stopsBefore);
 }
 
@@ -474,59 +480,65 @@ TEST_F(ScrubGame, TheTorchStaysRightOfFiveHundredWhileTheBrushFollowsTheFinger) 
   PopupView* p = open(80);
   pick(p, 1);
   harness().touchMove(p, {420, 300});
-  EXPECT_EQ(p->toolSprites[1]->getPosition(), (Vec2{500, 300}));
-  EXPECT_EQ(p->scrub.brushSprite->getPosition(), (Vec2{420 - 186, 300 + 188}));
+  EXPECT_EQ(p->scrubbing()->toolSprites[1]->getPosition(), (Vec2{500, 300}));
+  EXPECT_EQ(p->scrubbing()->scrub.brushSprite->getPosition(), (Vec2{420 - 186, 300 + 188}));
   harness().touchMove(p, {640, 320});
-  EXPECT_EQ(p->toolSprites[1]->getPosition(), (Vec2{640, 320}));
+  EXPECT_EQ(p->scrubbing()->toolSprites[1]->getPosition(), (Vec2{640, 320}));
 }
 
 TEST_F(ScrubGame, AToolNotSlidInYetCannotBePicked) {
   PopupView* p = open(71);
-  EXPECT_GT(p->toolIcons[2]->getBoundingBox().getMinX(), 1024) << "beyond the visible area";
+  EXPECT_GT(p->scrubbing()->toolIcons[2]->getBoundingBox().getMinX(), 1024)
+      << "beyond the visible area";
   playToolStage(p, 1);
-  EXPECT_EQ(p->toolIcons[1]->getOpacity(), 0) << "a finished tool stays away";
+  EXPECT_EQ(p->scrubbing()->toolIcons[1]->getOpacity(), 0) << "a finished tool stays away";
   harness().advance(0.3);  // icon 2 has not started to move
   harness().touchDown(p, {810, 620});
-  EXPECT_EQ(p->selectedTool, 0) << "neither the finished tool nor the waiting one";
+  EXPECT_EQ(p->scrubbing()->selectedTool, 0) << "neither the finished tool nor the waiting one";
   harness().touchUp(p, {810, 620});
   harness().advance(1.1);
-  EXPECT_EQ(p->toolIcons[2]->getPosition(), (Vec2{810, 620}));
+  EXPECT_EQ(p->scrubbing()->toolIcons[2]->getPosition(), (Vec2{810, 620}));
   pick(p, 2);
-  EXPECT_EQ(p->selectedTool, 2);
+  EXPECT_EQ(p->scrubbing()->selectedTool, 2);
 }
 
 TEST_F(ScrubGame, TheScraperWigglesOnlyOverTheObjectAndOnlyWhenStill) {
   PopupView* p = open(71);
   pick(p, 1);
   brushTo(p, {100, 100});
-  EXPECT_EQ(p->toolSprites[1]->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(p->scrubbing()->toolSprites[1]->getNumberOfRunningActions(), 0u);
   brushTo(p, {520, 430});
-  EXPECT_EQ(p->toolSprites[1]->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(p->scrubbing()->toolSprites[1]->getNumberOfRunningActions(), 1u);
   brushTo(p, {530, 440});
-  EXPECT_EQ(p->toolSprites[1]->getNumberOfRunningActions(), 1u) << "one wiggle at a time";
+  EXPECT_EQ(p->scrubbing()->toolSprites[1]->getNumberOfRunningActions(), 1u)
+      << "one wiggle at a time";
   harness().advance(1.05);
-  EXPECT_FLOAT_EQ(p->toolSprites[1]->getRotation(), 0) << "+8 -8 -8 +8 ends where it began";
+  EXPECT_FLOAT_EQ(p->scrubbing()->toolSprites[1]->getRotation(), 0)
+      << "+8 -8 -8 +8 ends where it began";
 }
 
 TEST_F(ScrubGame, TheFirstStageEndBakesTheGumAndLoadsThePointsAgain) {
   PopupView* p = open(73);
   playToolStage(p, 1);
-  EXPECT_EQ(p->scrub.dirtPoints.size(), 36u);
+  EXPECT_EQ(p->scrubbing()->scrub.dirtPoints.size(), 36u);
   for (std::size_t k = 1; k <= 3; ++k) {
-    EXPECT_EQ(p->dirtSprites[k]->getOpacity(), 0);
-    EXPECT_EQ(p->gumSprites[k]->getOpacity(), 0);
-    const Vec2 c = centre(p->gumSprites[k]);
-    EXPECT_GT(p->scrub.dirtTexture->pixel(static_cast<int>(c.x), static_cast<int>(c.y)).a, 0)
+    EXPECT_EQ(p->scrubbing()->dirtSprites[k]->getOpacity(), 0);
+    EXPECT_EQ(p->scrubbing()->gumSprites[k]->getOpacity(), 0);
+    const Vec2 c = centre(p->scrubbing()->gumSprites[k]);
+    EXPECT_GT(
+        p->scrubbing()->scrub.dirtTexture->pixel(static_cast<int>(c.x), static_cast<int>(c.y)).a, 0)
         << "gum " << k << " is now in the texture";
   }
-  EXPECT_EQ(p->scrub.dirtTexture->pixel(100, 100).a, 0) << "nothing but the new layer";
+  EXPECT_EQ(p->scrubbing()->scrub.dirtTexture->pixel(100, 100).a, 0) << "nothing but the new layer";
 }
 
 TEST_F(ScrubGame, DirtComesOffWhereTheBrushWent) {
   PopupView* p = open(52);
   const Vec2 a{420, 440}, b{580, 440};
   auto alpha = [&](Vec2 at) {
-    return p->scrub.dirtTexture->pixel(static_cast<int>(at.x), static_cast<int>(at.y)).a;
+    return p->scrubbing()
+        ->scrub.dirtTexture->pixel(static_cast<int>(at.x), static_cast<int>(at.y))
+        .a;
   };
   ASSERT_EQ(alpha({500, 440}), 255);
   pick(p, 1);
@@ -539,13 +551,13 @@ TEST_F(ScrubGame, DirtComesOffWhereTheBrushWent) {
 TEST_F(ScrubGame, GumTakesFiftySevenRubsAndGoesOnTheFiftyEighth) {
   PopupView* p = open(52);
   playToolStage(p, 1);
-  EXPECT_TRUE(p->handIcon->isVisible()) << "the hand shows how to rub";
+  EXPECT_TRUE(p->handIcon()->isVisible()) << "the hand shows how to rub";
   harness().advance(0.5);
-  EXPECT_FALSE(p->gumPhase);
+  EXPECT_FALSE(p->scrubbing()->gumPhase);
   harness().advance(0.6);
-  ASSERT_TRUE(p->gumPhase);
-  Sprite* gum = p->gumSprites[1];
-  Sprite* crack = p->dirtSprites[1];
+  ASSERT_TRUE(p->scrubbing()->gumPhase);
+  Sprite* gum = p->scrubbing()->gumSprites[1];
+  Sprite* crack = p->scrubbing()->dirtSprites[1];
   const Vec2 c = centre(gum);
   harness().touchDown(p, c);
   for (int i = 1; i <= 57; ++i) {
@@ -558,11 +570,11 @@ TEST_F(ScrubGame, GumTakesFiftySevenRubsAndGoesOnTheFiftyEighth) {
     }
   }
   EXPECT_EQ(gum->getOpacity(), 27);
-  EXPECT_FALSE(p->handIcon->isVisible());
+  EXPECT_FALSE(p->handIcon()->isVisible());
   harness().touchMove(p, c);
   EXPECT_EQ(gum->getOpacity(), 0);
-  EXPECT_EQ(p->progressCount, 1);
-  EXPECT_FALSE(p->gumPhase);
+  EXPECT_EQ(p->scrubbing()->progressCount, 1);
+  EXPECT_FALSE(p->scrubbing()->gumPhase);
 }
 
 TEST_F(ScrubGame, CodeFiftyFourClosesOnlyAfterItsThirdGum) {
@@ -578,15 +590,41 @@ TEST_F(ScrubGame, CodeFiftyFourClosesOnlyAfterItsThirdGum) {
   EXPECT_TRUE(logged("popup done 54"));
 }
 
+// Code 76 as a set-up would leave it without the sponge's foam picture (slot 5).
+class FoamlessSponge : public ScrubbingGame {
+ public:
+  using ScrubbingGame::ScrubbingGame;
+
+ protected:
+  void ScrubSetup() override {
+    ScrubbingGame::ScrubSetup();
+    toolSprites[5]->removeFromParent();
+    toolSprites[5] = nullptr;
+  }
+};
+
 TEST_F(ScrubGame, ASpongeWhoseFoamWasNotMadeStillScrubs) {
-  PopupView* p = open(76);
-  playToolStage(p, 1);
-  harness().advance(1.4);
-  p->toolSprites[5]->removeFromParent();
-  p->toolSprites[5] = nullptr;
-  playToolStage(p, 2);
+  engine::Scene* scene = harness().runEmptyScene();
+  auto* layer = engine::make<engine::Layer>();
+  scene->addChild(layer);
+  bool closed = false;
+  FoamlessSponge game({layer, createHintHand(layer), [&closed] { closed = true; }}, 76);
+  game.setUp();
+  const ScrubState& s = game.state();
+  ASSERT_EQ(s.toolSprites[5], nullptr);
+  for (int tool : {1, 2}) {
+    harness().advance(1.4);  // tool 2 slides in
+    game.touchBegan(centre(s.toolIcons[static_cast<std::size_t>(tool)]));
+    ASSERT_EQ(s.selectedTool, tool);
+    const Vec2 offset = scrubTool(76, tool)->offset;
+    for (int guard = 0; guard < 500 && s.selectedTool == tool && !s.scrub.dirtPoints.empty();
+         ++guard)
+      game.touchMoved(s.scrub.dirtPoints.front() - offset);
+    game.touchEnded(s.touchPos);
+    ASSERT_EQ(s.selectedTool, 0) << "the stage of tool " << tool << " did not end";
+  }
   harness().advance(1.1);
-  EXPECT_TRUE(logged("popup done 76"));
+  EXPECT_TRUE(closed);
 }
 
 TEST_F(ScrubGame, TheSpongesFoamThickensAsItCleans) {
@@ -596,9 +634,10 @@ TEST_F(ScrubGame, TheSpongesFoamThickensAsItCleans) {
   pick(p, 2);
   std::vector<int> foam;
   while (foam.size() < 12) {
-    const std::size_t before = p->scrub.dirtPoints.size();
-    brushTo(p, p->scrub.dirtPoints.front());
-    if (p->scrub.dirtPoints.size() < before) foam.push_back(p->toolSprites[5]->getOpacity());
+    const std::size_t before = p->scrubbing()->scrub.dirtPoints.size();
+    brushTo(p, p->scrubbing()->scrub.dirtPoints.front());
+    if (p->scrubbing()->scrub.dirtPoints.size() < before)
+      foam.push_back(p->scrubbing()->toolSprites[5]->getOpacity());
   }
   EXPECT_EQ(foam, (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 255, 255}));
 }
@@ -615,15 +654,18 @@ TEST_F(WideScreenGame, BakesAndStrokesLandInDesignUnitsUnderARoomsScale) {
   auto* room = engine::make<engine::Layer>();
   room->setScale(iSx, iSy);
   scene->addChild(room);
-  PopupView* p = PopupView::create();
+  PopupView* p = PopupView::create(SelectedPuzzel, [] {});
   room->addChild(p, PopupView::kPopupZOrder, PopupView::kPopupTag);
   harness().step();
   ASSERT_LT(iSx, 1.0f);
   playToolStage(p, 1);
   EXPECT_FLOAT_EQ(room->getScaleX(), iSx) << "the room's scale is back";
-  const Vec2 c = centre(p->gumSprites[1]);
-  EXPECT_GT(p->scrub.dirtTexture->pixel(static_cast<int>(c.x), static_cast<int>(c.y)).a, 0);
-  EXPECT_EQ(p->scrub.dirtTexture->pixel(static_cast<int>(c.x * iSx), static_cast<int>(c.y * iSy)).a,
+  const Vec2 c = centre(p->scrubbing()->gumSprites[1]);
+  EXPECT_GT(
+      p->scrubbing()->scrub.dirtTexture->pixel(static_cast<int>(c.x), static_cast<int>(c.y)).a, 0);
+  EXPECT_EQ(p->scrubbing()
+                ->scrub.dirtTexture->pixel(static_cast<int>(c.x * iSx), static_cast<int>(c.y * iSy))
+                .a,
             0);
 }
 

@@ -54,21 +54,21 @@ const std::set<std::string> kPraiseVoices = {"awsome.mp3", "excellent.mp3", "goo
 const std::vector<Sprite*>& kindOf(const DirtView* dirt, int tool) {
   switch (tool) {
     case kWebBrush:
-      return dirt->cobwebs;
+      return dirt->view().cobwebs;
     case kMop:
-      return dirt->mopMarks;
+      return dirt->view().mopMarks;
     case kSpray:
     case kWiper:
-      return dirt->wallDust;
+      return dirt->view().wallDust;
     case kBroom:
-      return dirt->floorDirt;
+      return dirt->view().floorDirt;
     default:
-      return dirt->spongeDirt;
+      return dirt->view().spongeDirt;
   }
 }
 
 bool stillToClean(const DirtView* dirt, int tool, std::size_t i) {
-  if (tool == kSpray) return dirt->waterMarks[i]->getOpacity() != 255;
+  if (tool == kSpray) return dirt->view().waterMarks[i]->getOpacity() != 255;
   return kindOf(dirt, tool)[i]->getOpacity() != 0;
 }
 
@@ -124,7 +124,7 @@ class DirtLayerTest : public gametest::GameTest {
 
   // The bin rolls in and the cap pops off: the trash can be picked up.
   void waitForBin(DirtView* dirt) {
-    ASSERT_TRUE(stepUntil([dirt] { return dirt->trashActive; }, 4.0));
+    ASSERT_TRUE(stepUntil([dirt] { return dirt->view().trashActive; }, 4.0));
   }
   void rollInBin(DirtView* dirt) {
     dirt->DustBinIn();  // as the room does at the end of its init
@@ -133,12 +133,12 @@ class DirtLayerTest : public gametest::GameTest {
 
   // Where the finger must be for a dragged piece (80 above the finger) to sit on the bin.
   static Vec2 overBin(const DirtView* dirt) {
-    return {dirt->binBody->getPositionX(), dirt->binBody->getPositionY() - 80.0f};
+    return {dirt->view().binBody->getPositionX(), dirt->view().binBody->getPositionY() - 80.0f};
   }
 
   void dropInBin(DirtView* dirt, Sprite* piece) {
     harness().touchDown(dirt, piece->getPosition());
-    ASSERT_EQ(dirt->heldTrash, piece);
+    ASSERT_EQ(dirt->view().heldTrash, piece);
     harness().touchMove(dirt, overBin(dirt));
     harness().touchUp(dirt, overBin(dirt));
   }
@@ -149,12 +149,12 @@ class DirtLayerTest : public gametest::GameTest {
     for (;;) {
       ASSERT_TRUE(stepUntil(
           [dirt] {
-            return dirt->trash.empty() ||
-                   (dirt->touchListener->isEnabled() && dirt->trash.front()->getOpacity() == 255);
+            return dirt->view().trash.empty() || (dirt->view().touchListener->isEnabled() &&
+                                                  dirt->view().trash.front()->getOpacity() == 255);
           },
           2.0));
-      if (dirt->trash.empty()) break;
-      dropInBin(dirt, dirt->trash.front());
+      if (dirt->view().trash.empty()) break;
+      dropInBin(dirt, dirt->view().trash.front());
     }
     // The bin leaves and the first tool is on its way in.
     ASSERT_TRUE(stepUntil([this] { return plays("Panelcome.mp3") == 1; }, 2.0));
@@ -162,11 +162,11 @@ class DirtLayerTest : public gametest::GameTest {
 
   // Waits for `tool` to rest in its panel, ready to be picked up.
   bool toolReady(DirtView* dirt, int tool) {
-    Sprite* sprite = dirt->tools[static_cast<std::size_t>(tool)];
-    const Vec2 home = dirt->toolHomes[static_cast<std::size_t>(tool)];
+    Sprite* sprite = dirt->view().tools[static_cast<std::size_t>(tool)];
+    const Vec2 home = dirt->view().toolHomes[static_cast<std::size_t>(tool)];
     return stepUntil(
         [&] {
-          return dirt->phase == tool && sprite->getOpacity() == 255 &&
+          return dirt->view().phase == tool && sprite->getOpacity() == 255 &&
                  sprite->getPosition() == home;
         },
         6.0);
@@ -174,14 +174,14 @@ class DirtLayerTest : public gametest::GameTest {
 
   // Where the finger holds `tool` for its working end to be on `at`.
   static Vec2 gripFor(const DirtView* dirt, int tool, Vec2 at) {
-    const Sprite* sprite = dirt->tools[static_cast<std::size_t>(tool)];
+    const Sprite* sprite = dirt->view().tools[static_cast<std::size_t>(tool)];
     return at - dirttools::toolTipPoint(tool, {0, 0}, sprite->getContentSize());
   }
 
   void pickUp(DirtView* dirt, int tool) {
     ASSERT_TRUE(toolReady(dirt, tool)) << "tool " << tool << " never came in";
-    harness().touchDown(dirt, dirt->tools[static_cast<std::size_t>(tool)]->getPosition());
-    ASSERT_EQ(dirt->heldTool, tool);
+    harness().touchDown(dirt, dirt->view().tools[static_cast<std::size_t>(tool)]->getPosition());
+    ASSERT_EQ(dirt->view().heldTool, tool);
   }
 
   // Holds the tool's working end on piece i until it is clean.
@@ -220,70 +220,70 @@ class DirtLayerTest : public gametest::GameTest {
 
 TEST_F(DirtLayerTest, Level1DirtPhasePlaysByTouchesFromTheFirstTrashToTheRoomsFirstTask) {
   RoomView* room = openRoom(1);
-  DirtView* dirt = room->dirtLayer;
+  DirtView* dirt = room->view().dirtLayer;
   ASSERT_NE(dirt, nullptr);
   EXPECT_EQ(dirt->getParent(), room);
-  ASSERT_EQ(dirt->trash.size(), 14u);
-  EXPECT_EQ(dirt->trashRings.size(), 14u);
-  EXPECT_EQ(dirt->cobwebsLeft, 7);
-  EXPECT_EQ(dirt->mopMarksLeft, 13);
-  EXPECT_EQ(dirt->wallToWet, 22);
-  EXPECT_EQ(dirt->wallToWipe, 22);
-  EXPECT_EQ(dirt->floorDirtLeft, 18);
-  EXPECT_EQ(dirt->spongeDirtLeft, 11);
-  EXPECT_EQ(dirt->waterMarks.size(), dirt->wallDust.size());
-  EXPECT_EQ(dirt->countLabel->getString(), "14");
-  EXPECT_EQ(dirt->overlay->getParent(), dirt);
-  EXPECT_EQ(dirt->overlay->getTag(), CommonClass::kTag);
+  ASSERT_EQ(dirt->view().trash.size(), 14u);
+  EXPECT_EQ(dirt->view().trashRings.size(), 14u);
+  EXPECT_EQ(dirt->view().cobwebsLeft, 7);
+  EXPECT_EQ(dirt->view().mopMarksLeft, 13);
+  EXPECT_EQ(dirt->view().wallToWet, 22);
+  EXPECT_EQ(dirt->view().wallToWipe, 22);
+  EXPECT_EQ(dirt->view().floorDirtLeft, 18);
+  EXPECT_EQ(dirt->view().spongeDirtLeft, 11);
+  EXPECT_EQ(dirt->view().waterMarks.size(), dirt->view().wallDust.size());
+  EXPECT_EQ(dirt->view().countLabel->getString(), "14");
+  EXPECT_EQ(dirt->view().overlay->getParent(), dirt);
+  EXPECT_EQ(dirt->view().overlay->getTag(), CommonClass::kTag);
 
   waitForBin(dirt);
-  EXPECT_EQ(dirt->binBody->getPositionX(), 954.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
+  EXPECT_EQ(dirt->view().binBody->getPositionX(), 954.0f);
+  for (const Sprite* ring : dirt->view().trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
 
-  dropInBin(dirt, dirt->trash.front());
-  ASSERT_TRUE(stepUntil([dirt] { return dirt->trash.size() == 13u; }, 1.0));
-  EXPECT_EQ(dirt->countLabel->getString(), "13");
+  dropInBin(dirt, dirt->view().trash.front());
+  ASSERT_TRUE(stepUntil([dirt] { return dirt->view().trash.size() == 13u; }, 1.0));
+  EXPECT_EQ(dirt->view().countLabel->getString(), "13");
   EXPECT_EQ(plays("dustbinDrop.mp3"), 1);
 
   clearTrash(dirt);
-  EXPECT_FALSE(dirt->trashActive);
-  EXPECT_FALSE(dirt->countLabel->isVisible());
+  EXPECT_FALSE(dirt->view().trashActive);
+  EXPECT_FALSE(dirt->view().countLabel->isVisible());
   EXPECT_EQ(plays("dustbinDrop.mp3"), 14);
 
   // The bin leaves the way it came and the web brush comes in.
   harness().advance(1.6);
-  EXPECT_EQ(dirt->binBody->getPositionX(), 954.0f + 1024.0f);
+  EXPECT_EQ(dirt->view().binBody->getPositionX(), 954.0f + 1024.0f);
   EXPECT_EQ(plays("Panelcome.mp3"), 1);
 
   const int order[] = {kWebBrush, kMop, kSpray, kWiper, kBroom, kSponge};
   for (int tool : order) {
     SCOPED_TRACE(testing::Message() << "tool " << tool);
-    EXPECT_EQ(int{room->items[3]->getOpacity()}, 255)
+    EXPECT_EQ(int{room->view().items[3]->getOpacity()}, 255)
         << "a room task armed before the dirt is gone";
     cleanAllWith(dirt, tool);
     if (HasFatalFailure()) return;
     // The finished tool leaves the panel for good.
     harness().advance(0.6);
-    EXPECT_LT(dirt->tools[static_cast<std::size_t>(tool)]->getPositionX(), -1000.0f);
+    EXPECT_LT(dirt->view().tools[static_cast<std::size_t>(tool)]->getPositionX(), -1000.0f);
   }
-  EXPECT_EQ(dirt->phase, dirttools::kToolsDone);
-  EXPECT_EQ(dirt->heldTool, DirtView::kNoTool);
-  EXPECT_FALSE(dirt->toolScheduled);
+  EXPECT_EQ(dirt->view().phase, dirttools::kToolsDone);
+  EXPECT_EQ(dirt->view().heldTool, DirtView::kNoTool);
+  EXPECT_FALSE(dirt->view().toolScheduled);
   // Everything is gone: the wiped wall dust takes its water marks with it.
   for (int tool : {kWebBrush, kMop, kWiper, kBroom, kSponge})
     for (const Sprite* piece : kindOf(dirt, tool)) EXPECT_EQ(int{piece->getOpacity()}, 0);
-  for (const Sprite* water : dirt->waterMarks) EXPECT_EQ(int{water->getOpacity()}, 0);
+  for (const Sprite* water : dirt->view().waterMarks) EXPECT_EQ(int{water->getOpacity()}, 0);
   // Swept and sponged a great deal, the broom and the sponge look fully dirty: their looks
   // saturate instead of wrapping round to clean.
-  EXPECT_EQ(int{dirt->toolOverlays[kBroom]->getOpacity()}, 255);
-  EXPECT_EQ(int{dirt->toolOverlays[kSponge]->getOpacity()}, 255);
-  EXPECT_EQ(int{dirt->toolOverlays[kMop]->getOpacity()}, 255);
-  EXPECT_EQ(int{dirt->toolOverlays[kWiper]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->view().toolOverlays[kBroom]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->view().toolOverlays[kSponge]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->view().toolOverlays[kMop]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->view().toolOverlays[kWiper]->getOpacity()}, 255);
 
   // The room took over: its first task is armed and the hand points at it.
-  EXPECT_EQ(int{room->items[3]->getOpacity()}, 254);
-  EXPECT_TRUE(room->handIcon->isVisible());
-  EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 1.0f);
+  EXPECT_EQ(int{room->view().items[3]->getOpacity()}, 254);
+  EXPECT_TRUE(room->view().handIcon->isVisible());
+  EXPECT_EQ(dirt->view().overlay->homeButton()->getScale(), 1.0f);
 }
 
 // --- levels whose kinds are missing -----------------------------------------------------------
@@ -303,24 +303,25 @@ TEST_P(DirtToolOrderTest, ToolsComeInOnlyForTheKindsTheLevelHas) {
   rollInBin(dirt);
   clearTrash(dirt);
   std::vector<int> seen;
-  while (dirt->phase != dirttools::kToolsDone) {
-    const int tool = dirt->phase;
+  while (dirt->view().phase != dirttools::kToolsDone) {
+    const int tool = dirt->view().phase;
     seen.push_back(tool);
     ASSERT_LE(seen.size(), 6u);
     cleanAllWith(dirt, tool);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(stepUntil([&] { return dirt->phase != tool; }, 0.1));
+    ASSERT_TRUE(stepUntil([&] { return dirt->view().phase != tool; }, 0.1));
   }
   EXPECT_EQ(seen, GetParam().tools);
   for (int skipped = dirttools::kFirstTool; skipped <= dirttools::kLastTool; ++skipped) {
     if (std::count(seen.begin(), seen.end(), skipped) != 0) continue;
     // A tool that never came stays out of sight, left of its panel.
-    EXPECT_EQ(dirt->tools[static_cast<std::size_t>(skipped)]->getPositionX(),
-              dirt->toolHomes[static_cast<std::size_t>(skipped)].x - dirttools::kOffScreenShift)
+    EXPECT_EQ(
+        dirt->view().tools[static_cast<std::size_t>(skipped)]->getPositionX(),
+        dirt->view().toolHomes[static_cast<std::size_t>(skipped)].x - dirttools::kOffScreenShift)
         << "tool " << skipped;
   }
   // 28 pieces of floor dirt: far more sweeping than it takes the broom to look fully dirty.
-  EXPECT_EQ(int{dirt->toolOverlays[kBroom]->getOpacity()}, 255);
+  EXPECT_EQ(int{dirt->view().toolOverlays[kBroom]->getOpacity()}, 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DirtToolOrderTest,
@@ -341,18 +342,18 @@ class DirtEdgeDropTest : public DirtLayerTest, public ::testing::WithParamInterf
 TEST_P(DirtEdgeDropTest, TrashCountsAsInTheBinOnceTheirBoxesMeet) {
   DirtView* dirt = open(1);
   rollInBin(dirt);
-  Sprite* piece = dirt->trash.front();
+  Sprite* piece = dirt->view().trash.front();
   harness().touchDown(dirt, piece->getPosition());
-  ASSERT_EQ(dirt->heldTrash, piece);
-  const engine::Rect bin = dirt->binBody->getBoundingBox();
+  ASSERT_EQ(dirt->view().heldTrash, piece);
+  const engine::Rect bin = dirt->view().binBody->getBoundingBox();
   const float halfWidth = piece->getContentSize().width * piece->getScaleX() * 0.5f;
   // The piece hangs 80 above the finger; a step short of the bin first, to see where it is.
   const Vec2 finger{bin.getMinX() - halfWidth - GetParam().gap, bin.getMidY() - 80.0f};
   harness().touchMove(dirt, {finger.x - 10.0f, finger.y});
-  ASSERT_EQ(dirt->heldTrash, piece);
+  ASSERT_EQ(dirt->view().heldTrash, piece);
   EXPECT_EQ(piece->getBoundingBox().getMaxX(), bin.getMinX() - GetParam().gap - 10.0f);
   harness().touchMove(dirt, finger);
-  EXPECT_EQ(dirt->heldTrash == nullptr, GetParam().dropped);
+  EXPECT_EQ(dirt->view().heldTrash == nullptr, GetParam().dropped);
   EXPECT_EQ(plays("dustbinDrop.mp3"), GetParam().dropped ? 1 : 0);
   EXPECT_EQ(int{piece->getOpacity()}, GetParam().dropped ? 254 : 255);
 }
@@ -364,25 +365,25 @@ INSTANTIATE_TEST_SUITE_P(, DirtEdgeDropTest,
 TEST_F(DirtLayerTest, TrashReleasedAwayFromTheBinGoesBackAndPulses) {
   DirtView* dirt = open(1);
   rollInBin(dirt);
-  Sprite* piece = dirt->trash[3];
+  Sprite* piece = dirt->view().trash[3];
   const Vec2 start = piece->getPosition();
   harness().touchDown(dirt, start);
-  ASSERT_EQ(dirt->heldTrash, piece);
-  EXPECT_TRUE(dirt->lidArrow->isVisible());
-  EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 0.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 0);
+  ASSERT_EQ(dirt->view().heldTrash, piece);
+  EXPECT_TRUE(dirt->view().lidArrow->isVisible());
+  EXPECT_EQ(dirt->view().overlay->homeButton()->getScale(), 0.0f);
+  for (const Sprite* ring : dirt->view().trashRings) EXPECT_EQ(int{ring->getOpacity()}, 0);
 
   harness().touchMove(dirt, {500, 500});
   EXPECT_EQ(piece->getPosition(), Vec2(500, 580));
   harness().touchUp(dirt, {500, 500});
 
-  EXPECT_EQ(dirt->heldTrash, nullptr);
+  EXPECT_EQ(dirt->view().heldTrash, nullptr);
   EXPECT_EQ(piece->getPosition(), start);
   EXPECT_EQ(int{piece->getOpacity()}, 255);
   EXPECT_EQ(plays("putback.mp3"), 1);
-  EXPECT_FALSE(dirt->lidArrow->isVisible());
-  EXPECT_EQ(dirt->overlay->homeButton()->getScale(), 1.0f);
-  for (const Sprite* ring : dirt->trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
+  EXPECT_FALSE(dirt->view().lidArrow->isVisible());
+  EXPECT_EQ(dirt->view().overlay->homeButton()->getScale(), 1.0f);
+  for (const Sprite* ring : dirt->view().trashRings) EXPECT_EQ(int{ring->getOpacity()}, 150);
   harness().advance(0.5);
   EXPECT_NEAR(piece->getScale(), 0.9f, 1e-4f);  // pulsing again
   harness().advance(0.5);
@@ -400,15 +401,17 @@ bool arrowParked(const Sprite* arrow) {
 
 // Every piece's ring marks that piece, however the drops and falls interleave.
 void expectRingsOnTheirPieces(const DirtView* dirt) {
-  ASSERT_EQ(dirt->trashRings.size(), dirt->trash.size());
-  for (std::size_t i = 0; i < dirt->trash.size(); ++i) {
-    if (dirt->trash[i]->getOpacity() != 255) {
-      EXPECT_EQ(dirt->trashRings[i], nullptr) << "the ring of a piece in the bin is still there";
+  ASSERT_EQ(dirt->view().trashRings.size(), dirt->view().trash.size());
+  for (std::size_t i = 0; i < dirt->view().trash.size(); ++i) {
+    if (dirt->view().trash[i]->getOpacity() != 255) {
+      EXPECT_EQ(dirt->view().trashRings[i], nullptr)
+          << "the ring of a piece in the bin is still there";
       continue;
     }
-    ASSERT_NE(dirt->trashRings[i], nullptr);
-    EXPECT_EQ(dirt->trashRings[i]->getPosition(), dirt->trash[i]->getPosition()) << "piece " << i;
-    EXPECT_EQ(dirt->trashRings[i]->getParent(), dirt);
+    ASSERT_NE(dirt->view().trashRings[i], nullptr);
+    EXPECT_EQ(dirt->view().trashRings[i]->getPosition(), dirt->view().trash[i]->getPosition())
+        << "piece " << i;
+    EXPECT_EQ(dirt->view().trashRings[i]->getParent(), dirt);
   }
 }
 
@@ -424,36 +427,36 @@ TEST_F(DirtLayerTest, AfterADropTouchesWaitAndTheNextPieceKeepsItsOwnRing) {
   harness().director().eventDispatcher().addListener(probe, stand_);
   rollInBin(dirt);
 
-  Sprite* first = dirt->trash[0];
-  Sprite* second = dirt->trash[1];
-  Sprite* secondRing = dirt->trashRings[1];
+  Sprite* first = dirt->view().trash[0];
+  Sprite* second = dirt->view().trash[1];
+  Sprite* secondRing = dirt->view().trashRings[1];
   const auto keepRing = secondRing->shared_from_this();  // the layer lets it go at the drop
   dropInBin(dirt, first);
-  EXPECT_FALSE(dirt->touchListener->isEnabled());
+  EXPECT_FALSE(dirt->view().touchListener->isEnabled());
   expectRingsOnTheirPieces(dirt);  // while the first piece falls
 
   // A touch on the next piece while the layer waits picks nothing up.
   harness().touchDown(dirt, second->getPosition());
-  EXPECT_EQ(dirt->heldTrash, nullptr);
+  EXPECT_EQ(dirt->view().heldTrash, nullptr);
   EXPECT_EQ(plays("pickup.mp3"), 1);
   harness().touchUp(dirt, second->getPosition());
   EXPECT_EQ(standTouches, 2);
 
   // The moment touches come back, the next piece can be taken, and it drops with its ring.
-  ASSERT_TRUE(stepUntil([dirt] { return dirt->touchListener->isEnabled(); }, 0.6));
+  ASSERT_TRUE(stepUntil([dirt] { return dirt->view().touchListener->isEnabled(); }, 0.6));
   harness().touchDown(dirt, second->getPosition());
-  ASSERT_EQ(dirt->heldTrash, second);
+  ASSERT_EQ(dirt->view().heldTrash, second);
   harness().touchMove(dirt, overBin(dirt));
-  EXPECT_EQ(dirt->heldTrash, nullptr);
+  EXPECT_EQ(dirt->view().heldTrash, nullptr);
   EXPECT_TRUE(isParked(secondRing));
   EXPECT_EQ(secondRing->getParent(), nullptr);
   expectRingsOnTheirPieces(dirt);
   harness().touchUp(dirt, overBin(dirt));
 
-  ASSERT_TRUE(stepUntil([dirt] { return dirt->trash.size() == 12u; }, 1.0));
+  ASSERT_TRUE(stepUntil([dirt] { return dirt->view().trash.size() == 12u; }, 1.0));
   expectRingsOnTheirPieces(dirt);
-  EXPECT_EQ(std::count(dirt->trash.begin(), dirt->trash.end(), second), 0);
-  EXPECT_EQ(dirt->countLabel->getString(), "12");
+  EXPECT_EQ(std::count(dirt->view().trash.begin(), dirt->view().trash.end(), second), 0);
+  EXPECT_EQ(dirt->view().countLabel->getString(), "12");
 }
 
 TEST_F(DirtLayerTest, PraiseVoicesPlayAtMostOnceInTwoAndAHalfSeconds) {
@@ -482,27 +485,28 @@ class DirtShapeTest : public DirtLayerTest, public ::testing::WithParamInterface
 TEST_P(DirtShapeTest, Level8sBinComesInFromTheLeftAndLeavesThatWay) {
   DirtView* dirt = open(8);
   const float in = 70.0f - iDiffX;
-  for (const Sprite* part : {dirt->binBody, dirt->binLid, dirt->binCap})
+  for (const Sprite* part : {dirt->view().binBody, dirt->view().binLid, dirt->view().binCap})
     EXPECT_NEAR(part->getPositionX(), in - 1024.0f, 1e-3f);
   harness().advance(0.5);
-  EXPECT_NEAR(dirt->binBody->getPositionX(), in - 1024.0f, 1e-3f) << "the bin waits for the room";
+  EXPECT_NEAR(dirt->view().binBody->getPositionX(), in - 1024.0f, 1e-3f)
+      << "the bin waits for the room";
 
   rollInBin(dirt);  // as the room's PopupCallBack does after level 8's second task
-  EXPECT_NEAR(dirt->binBody->getPositionX(), in, 1e-3f);
-  EXPECT_NEAR(dirt->binLid->getPositionX(), in, 1e-3f);
-  EXPECT_NEAR(dirt->binCap->getPositionX(), in - 1024.0f, 1e-3f) << "the cap flies back out";
-  EXPECT_NEAR(dirt->lidArrow->getPositionX(), in, 1e-3f);
+  EXPECT_NEAR(dirt->view().binBody->getPositionX(), in, 1e-3f);
+  EXPECT_NEAR(dirt->view().binLid->getPositionX(), in, 1e-3f);
+  EXPECT_NEAR(dirt->view().binCap->getPositionX(), in - 1024.0f, 1e-3f) << "the cap flies back out";
+  EXPECT_NEAR(dirt->view().lidArrow->getPositionX(), in, 1e-3f);
   const float pulse = iDiffX != 0.0f ? 1.2f : 1.0f;
   harness().advance(1.0);
-  EXPECT_NEAR(dirt->trash.front()->getScale(), pulse, 1e-4f);
+  EXPECT_NEAR(dirt->view().trash.front()->getScale(), pulse, 1e-4f);
 
   clearTrash(dirt);
   harness().advance(1.6);
-  EXPECT_NEAR(dirt->binBody->getPositionX(), in - 1024.0f, 1e-3f);
-  EXPECT_NEAR(dirt->binLid->getPositionX(), in - 1024.0f, 1e-3f);
-  EXPECT_EQ(dirt->phase, kWebBrush);
-  EXPECT_EQ(dirt->tools[kWebBrush]->getPosition(), dirt->toolHomes[kWebBrush]);
-  EXPECT_EQ(dirt->toolHomes[kWebBrush], Vec2(61.0f - iDiffX, 151.0f));
+  EXPECT_NEAR(dirt->view().binBody->getPositionX(), in - 1024.0f, 1e-3f);
+  EXPECT_NEAR(dirt->view().binLid->getPositionX(), in - 1024.0f, 1e-3f);
+  EXPECT_EQ(dirt->view().phase, kWebBrush);
+  EXPECT_EQ(dirt->view().tools[kWebBrush]->getPosition(), dirt->view().toolHomes[kWebBrush]);
+  EXPECT_EQ(dirt->view().toolHomes[kWebBrush], Vec2(61.0f - iDiffX, 151.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DirtShapeTest,
@@ -515,14 +519,14 @@ TEST_F(DirtLayerTest, ACleanedLevelHidesItsDirtAndStartsNeitherStage) {
     for (const Sprite* piece : kindOf(dirt, tool)) EXPECT_EQ(piece->getScale(), 0.0f);
   }
   dirt->DustBinIn();
-  for (const Sprite* piece : dirt->trash) EXPECT_EQ(piece->getScale(), 0.0f);
+  for (const Sprite* piece : dirt->view().trash) EXPECT_EQ(piece->getScale(), 0.0f);
   harness().advance(5.0);
-  EXPECT_FALSE(dirt->trashActive);
-  EXPECT_EQ(dirt->binBody->getPositionX(), 954.0f + 1024.0f);
-  EXPECT_EQ(dirt->tools[kWebBrush]->getPositionX(), 61.0f - 600.0f);
+  EXPECT_FALSE(dirt->view().trashActive);
+  EXPECT_EQ(dirt->view().binBody->getPositionX(), 954.0f + 1024.0f);
+  EXPECT_EQ(dirt->view().tools[kWebBrush]->getPositionX(), 61.0f - 600.0f);
   // A touch where trash lay picks nothing up.
-  harness().tap(dirt, dirt->trashPoints[0]);
-  EXPECT_EQ(dirt->heldTrash, nullptr);
+  harness().tap(dirt, dirt->view().trashPoints[0]);
+  EXPECT_EQ(dirt->view().heldTrash, nullptr);
   EXPECT_EQ(plays("pickup.mp3"), 0);
 }
 
@@ -535,11 +539,12 @@ TEST_F(DirtLayerTest, ToolDustAndMistComeOutOfTheToolsHead) {
   const struct {
     int tool;
     const engine::ParticleSystem* particles;
-  } cases[] = {
-      {kWebBrush, dirt->netParticle}, {kSpray, dirt->sprayParticle}, {kBroom, dirt->broomParticle}};
+  } cases[] = {{kWebBrush, dirt->view().netParticle},
+               {kSpray, dirt->view().sprayParticle},
+               {kBroom, dirt->view().broomParticle}};
   for (const auto& c : cases) {
     SCOPED_TRACE("tool " + std::to_string(c.tool));
-    const Sprite* tool = dirt->tools[static_cast<std::size_t>(c.tool)];
+    const Sprite* tool = dirt->view().tools[static_cast<std::size_t>(c.tool)];
     ASSERT_NE(c.particles, nullptr);
     EXPECT_EQ(c.particles->getParent(), tool);
     const Vec2 at = c.particles->getPosition();
@@ -561,34 +566,34 @@ TEST_F(DirtLayerTest, TheMopCannotBeTakenUntilItHasDippedIntoItsBucket) {
   rollInBin(dirt);
   clearTrash(dirt);
   cleanAllWith(dirt, kWebBrush);
-  ASSERT_EQ(dirt->phase, kMop);
-  Sprite* mop = dirt->tools[kMop];
-  const Vec2 home = dirt->toolHomes[kMop];
+  ASSERT_EQ(dirt->view().phase, kMop);
+  Sprite* mop = dirt->view().tools[kMop];
+  const Vec2 home = dirt->view().toolHomes[kMop];
   ASSERT_TRUE(stepUntil([&] { return mop->getPosition() == home; }, 1.0));
-  EXPECT_EQ(dirt->mopBucket[0]->getPositionX(), 185.0f);
+  EXPECT_EQ(dirt->view().mopBucket[0]->getPositionX(), 185.0f);
   const int pickups = plays("pickup.mp3");
 
   harness().tap(dirt, home);  // in its place, still dipping
-  EXPECT_EQ(dirt->heldTool, DirtView::kNoTool);
+  EXPECT_EQ(dirt->view().heldTool, DirtView::kNoTool);
   EXPECT_EQ(int{mop->getOpacity()}, 254);
   EXPECT_EQ(plays("pickup.mp3"), pickups);
 
   ASSERT_TRUE(stepUntil([&] { return mop->getOpacity() == 255; }, 3.0));
   EXPECT_EQ(plays("MopSplash.mp3"), 2);
   harness().touchDown(dirt, home);
-  EXPECT_EQ(dirt->heldTool, kMop);
+  EXPECT_EQ(dirt->view().heldTool, kMop);
   EXPECT_FALSE(mop->isFlippedX());
   harness().touchUp(dirt, home);
   EXPECT_TRUE(mop->isFlippedX());
-  ASSERT_TRUE(stepUntil([&] { return dirt->mopBucket[0]->getPositionX() < 0.0f; }, 1.0));
+  ASSERT_TRUE(stepUntil([&] { return dirt->view().mopBucket[0]->getPositionX() < 0.0f; }, 1.0));
 }
 
 TEST_F(DirtLayerTest, ArrowsMarkOnlyThePiecesStillToClean) {
   DirtView* dirt = open(1);
   rollInBin(dirt);
   clearTrash(dirt);
-  const std::vector<Sprite*>& webs = dirt->cobwebs;
-  auto arrowAt = [&](std::size_t i) { return dirt->arrows[i]->getPosition(); };
+  const std::vector<Sprite*>& webs = dirt->view().cobwebs;
+  auto arrowAt = [&](std::size_t i) { return dirt->view().arrows[i]->getPosition(); };
   auto below = [&](std::size_t i) {
     return Vec2(webs[i]->getPositionX(), webs[i]->getPositionY() - 15.0f);
   };
@@ -596,8 +601,8 @@ TEST_F(DirtLayerTest, ArrowsMarkOnlyThePiecesStillToClean) {
   pickUp(dirt, kWebBrush);
   for (std::size_t i = 0; i < webs.size(); ++i) EXPECT_EQ(arrowAt(i), below(i)) << i;
   for (std::size_t i = webs.size(); i < DirtView::kArrowCount; ++i)
-    EXPECT_TRUE(arrowParked(dirt->arrows[i]));
-  EXPECT_EQ(dirt->arrows[0]->getRotation(), 180.0f);
+    EXPECT_TRUE(arrowParked(dirt->view().arrows[i]));
+  EXPECT_EQ(dirt->view().arrows[0]->getRotation(), 180.0f);
 
   // Half a cobweb, then let go: the arrows go away with the tool.
   harness().touchMove(dirt, gripFor(dirt, kWebBrush, webs[0]->getPosition()));
@@ -606,26 +611,26 @@ TEST_F(DirtLayerTest, ArrowsMarkOnlyThePiecesStillToClean) {
   EXPECT_LT(half, 255);
   EXPECT_GT(half, 0);
   harness().touchUp(dirt, {600, 400});
-  for (Sprite* arrow : dirt->arrows) EXPECT_TRUE(arrowParked(arrow));
-  EXPECT_TRUE(isParked(dirt->toolTip));
+  for (Sprite* arrow : dirt->view().arrows) EXPECT_TRUE(arrowParked(arrow));
+  EXPECT_TRUE(isParked(dirt->view().toolTip));
   EXPECT_EQ(int{webs[0]->getOpacity()}, half);
 
   // The partly faded cobweb is still to clean: it gets its arrow back.
   pickUp(dirt, kWebBrush);
   EXPECT_EQ(arrowAt(0), below(0));
   cleanPiece(dirt, kWebBrush, 0);
-  EXPECT_TRUE(arrowParked(dirt->arrows[0]));
+  EXPECT_TRUE(arrowParked(dirt->view().arrows[0]));
   cleanPiece(dirt, kWebBrush, 2);
   harness().touchUp(dirt, {600, 400});
   harness().advance(0.3);
 
   // Once clean, a piece gets no arrow.
   pickUp(dirt, kWebBrush);
-  EXPECT_TRUE(arrowParked(dirt->arrows[0]));
+  EXPECT_TRUE(arrowParked(dirt->view().arrows[0]));
   EXPECT_EQ(arrowAt(1), below(1));
-  EXPECT_TRUE(arrowParked(dirt->arrows[2]));
+  EXPECT_TRUE(arrowParked(dirt->view().arrows[2]));
   EXPECT_EQ(arrowAt(3), below(3));
-  EXPECT_EQ(dirt->cobwebsLeft, 5);
+  EXPECT_EQ(dirt->view().cobwebsLeft, 5);
 }
 
 TEST_F(DirtLayerTest, AKindWithMorePiecesThanArrowsMarksTheFirst36) {
@@ -636,29 +641,27 @@ TEST_F(DirtLayerTest, AKindWithMorePiecesThanArrowsMarksTheFirst36) {
   // More floor dirt than there are arrows, the extra pieces apart from each other and from the
   // room's own, above the floor where no other piece lies, yet low enough that the finger holding
   // the broom (high above its bristles) stays on the screen.
-  const std::size_t extra = DirtView::kArrowCount + 6 - dirt->floorDirt.size();
+  const std::size_t extra = DirtView::kArrowCount + 6 - dirt->view().floorDirt.size();
   for (std::size_t k = 0; k < extra; ++k) {
     Sprite* piece = Sprite::create("7dirtFloor1.png");
     const auto column = static_cast<float>(k % 7);
     const auto row = static_cast<float>(k / 7);
     piece->setPosition(80.0f + 130.0f * column, 370.0f + 90.0f * row);
-    dirt->addChild(piece);
-    dirt->floorDirt.push_back(piece);
+    dirt->addFloorDirt(piece);
   }
-  dirt->floorDirtLeft = static_cast<int>(dirt->floorDirt.size());
-  ASSERT_GT(dirt->floorDirt.size(), DirtView::kArrowCount);
+  ASSERT_GT(dirt->view().floorDirt.size(), DirtView::kArrowCount);
 
   pickUp(dirt, kBroom);
   for (std::size_t i = 0; i < DirtView::kArrowCount; ++i) {
-    const Vec2 at = dirt->floorDirt[i]->getPosition();
-    EXPECT_EQ(dirt->arrows[i]->getPosition(), Vec2(at.x, at.y + 15.0f)) << i;
+    const Vec2 at = dirt->view().floorDirt[i]->getPosition();
+    EXPECT_EQ(dirt->view().arrows[i]->getPosition(), Vec2(at.x, at.y + 15.0f)) << i;
   }
   // A piece past the last arrow is cleaned like any other, with no arrow to put away.
-  const std::size_t last = dirt->floorDirt.size() - 1;
+  const std::size_t last = dirt->view().floorDirt.size() - 1;
   cleanPiece(dirt, kBroom, last);
-  EXPECT_EQ(dirt->floorDirtLeft, static_cast<int>(last));
+  EXPECT_EQ(dirt->view().floorDirtLeft, static_cast<int>(last));
   for (std::size_t i = 0; i < DirtView::kArrowCount; ++i)
-    EXPECT_FALSE(arrowParked(dirt->arrows[i])) << i;
+    EXPECT_FALSE(arrowParked(dirt->view().arrows[i])) << i;
 }
 
 TEST_F(DirtLayerTest, ACancelledTouchPutsTheToolBackAndStopsItsSound) {
@@ -666,37 +669,38 @@ TEST_F(DirtLayerTest, ACancelledTouchPutsTheToolBackAndStopsItsSound) {
   rollInBin(dirt);
   clearTrash(dirt);
   pickUp(dirt, kWebBrush);
-  harness().touchMove(dirt, gripFor(dirt, kWebBrush, dirt->cobwebs[0]->getPosition()));
+  harness().touchMove(dirt, gripFor(dirt, kWebBrush, dirt->view().cobwebs[0]->getPosition()));
   harness().step(3);
   ASSERT_TRUE(soundON);
   const unsigned sound = onSound;
   EXPECT_TRUE(recording().isEffectPlaying(sound));
 
   harness().touchCancel();
-  EXPECT_EQ(dirt->heldTool, DirtView::kNoTool);
-  EXPECT_FALSE(dirt->toolScheduled);
+  EXPECT_EQ(dirt->view().heldTool, DirtView::kNoTool);
+  EXPECT_FALSE(dirt->view().toolScheduled);
   EXPECT_FALSE(recording().isEffectPlaying(sound));
   EXPECT_EQ(plays("putback.mp3"), 1);
-  EXPECT_EQ(dirt->tools[kWebBrush]->pictureName(), "WebBrush.png");
+  EXPECT_EQ(dirt->view().tools[kWebBrush]->pictureName(), "WebBrush.png");
   harness().advance(0.25);
-  EXPECT_EQ(dirt->tools[kWebBrush]->getPosition(), dirt->toolHomes[kWebBrush]);
-  const int faded = dirt->cobwebs[0]->getOpacity();
+  EXPECT_EQ(dirt->view().tools[kWebBrush]->getPosition(), dirt->view().toolHomes[kWebBrush]);
+  const int faded = dirt->view().cobwebs[0]->getOpacity();
   harness().advance(0.5);
-  EXPECT_EQ(int{dirt->cobwebs[0]->getOpacity()}, faded) << "the tick goes on without the tool";
+  EXPECT_EQ(int{dirt->view().cobwebs[0]->getOpacity()}, faded)
+      << "the tick goes on without the tool";
 }
 
 TEST_F(DirtLayerTest, ACancelledTouchReturnsTheHeldTrash) {
   DirtView* dirt = open(1);
   rollInBin(dirt);
-  Sprite* piece = dirt->trash[2];
+  Sprite* piece = dirt->view().trash[2];
   const Vec2 start = piece->getPosition();
   harness().touchDown(dirt, start);
   harness().touchMove(dirt, {600, 500});
   harness().touchCancel();
-  EXPECT_EQ(dirt->heldTrash, nullptr);
+  EXPECT_EQ(dirt->view().heldTrash, nullptr);
   EXPECT_EQ(piece->getPosition(), start);
   EXPECT_EQ(plays("putback.mp3"), 1);
-  EXPECT_FALSE(dirt->lidArrow->isVisible());
+  EXPECT_FALSE(dirt->view().lidArrow->isVisible());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "game/app/DisplayFit.h"
 #include "game/app/Globals.h"
@@ -26,6 +27,7 @@
 #include "game/app/SpriteHelpers.h"
 #include "game/popup/CheckPoints.h"
 #include "game/popup/PopupView.h"
+#include "game/popup/ScrubState.h"
 #include "game/popup/ScrubTools.h"
 #include "game/popup/WaterDrops.h"
 #include "game/room/DirtLayouts.h"
@@ -99,6 +101,16 @@ Rect fingerSpots(const WorkingEnd& end, const Target& target) {
   return shifted(ends, -end.offset);
 }
 
+// A picture or a particle spot that a held tool carries as a child, in the tool's picture (y up),
+// as the game placed it at one moment.
+struct CarriedLook {
+  std::string picture;  // empty for a particle system
+  Vec2 position;
+  Vec2 anchor;
+  float rotation = 0.0f;
+  Vec2 scale{1, 1};
+};
+
 // A tool as the finger holds it: the picture stands with its anchor at the finger, turned and
 // mirrored as the game holds it.
 struct HeldLook {
@@ -106,6 +118,8 @@ struct HeldLook {
   Vec2 anchor;
   float rotation = 0.0f;
   bool flippedX = false;
+  // What it carries, looked at twice a pulse apart (a flame pulses), each child once a moment.
+  std::vector<CarriedLook> carried;
 };
 
 // One row of the table: a stage of a code or a tool of a room, what it must clean, and how many
@@ -134,6 +148,9 @@ struct Row {
   // What carries the work from the drawn tool to a working end that the game puts beyond the
   // picture (a jet of water, a flame); nullptr for a tool that works with its drawn head.
   const char* workingAtADistance = nullptr;
+  // Why the particle spot the game fixes on the tool lies off its drawing; nullptr where the
+  // particles come out of the drawn tool.
+  const char* particlesOffTheTool = nullptr;
 };
 
 // --- The rows ------------------------------------------------------------------------------------
@@ -208,7 +225,11 @@ std::vector<Row> scrubbingRows(Pictures& pictures) {
     rows.push_back(erasingRow(pictures, code, 1, 1, 0));
     // The room's spray bottle is kept short so that it works near the finger there; held in code
     // 76 it cleans above its nozzle, in its spray.
-    if (code == 76) rows.back().workingAtADistance = "the spray, above the bottle's nozzle";
+    if (code == 76) {
+      rows.back().workingAtADistance = "the spray, above the bottle's nozzle";
+      rows.back().particlesOffTheTool =
+          "the room's spray keeps the bottle short, so its spray starts 50 above the nozzle";
+    }
     rows.push_back(erasingRow(pictures, code, 2, 2, 0));
   }
   rows.push_back(erasingRow(pictures, 81, 1, 1, 1));
@@ -245,7 +266,7 @@ std::vector<Row> scrubbingRows(Pictures& pictures) {
   return rows;
 }
 
-std::vector<Target> boxesOf(const std::array<engine::Sprite*, PopupView::kDirtSlots>& slots,
+std::vector<Target> boxesOf(const std::array<engine::Sprite*, ScrubState::kDirtSlots>& slots,
                             int first, int last) {
   std::vector<Target> out;
   for (int k = first; k <= last; ++k) {
@@ -263,8 +284,8 @@ std::vector<Row> popupPictureRows(int code, PopupView* popup) {
   const std::string c = "code " + std::to_string(code);
   std::vector<Row> rows;
   Row icons{c + " tool icons", {{0, 0}, {0, 0}, true}, {}, 0};
-  for (std::size_t k = 1; k < popup->toolIcons.size(); ++k) {
-    const engine::Sprite* icon = popup->toolIcons[k];
+  for (std::size_t k = 1; k < popup->scrubbing()->toolIcons.size(); ++k) {
+    const engine::Sprite* icon = popup->scrubbing()->toolIcons[k];
     if (icon == nullptr || isParked(icon)) continue;
     // An icon not offered yet waits one window width to the right of its place.
     const float waiting = icon->getPosition().x >= 1024 ? 1024.0f : 0.0f;
@@ -277,21 +298,21 @@ std::vector<Row> popupPictureRows(int code, PopupView* popup) {
   if (code >= 51 && code <= 55) {
     Row gum{c + " stage 2 finger",
             {{0, 0}, {0, 0}, true},
-            boxesOf(popup->gumSprites, 1, popup->dirtLayers),
+            boxesOf(popup->scrubbing()->gumSprites, 1, popup->scrubbing()->dirtLayers),
             0};
     gum.mustReach = gum.targets.size();
     rows.push_back(gum);
   } else if (code == 81) {
     rows.push_back({c + " stage 3 tool 3",
                     {{120, 180}, {0, 0}, true},
-                    boxesOf(popup->dirtSprites, 5, 10),
+                    boxesOf(popup->scrubbing()->dirtSprites, 5, 10),
                     6,
                     code,
                     3});
   } else if (code == 82) {
     rows.push_back({c + " stage 1 tool 3",
                     {{-50, 185}, {0, 0}, true},
-                    boxesOf(popup->dirtSprites, 5, 9),
+                    boxesOf(popup->scrubbing()->dirtSprites, 5, 9),
                     5,
                     code,
                     3});
@@ -319,7 +340,7 @@ std::vector<Row> roomRows(Pictures& pictures, int level, float diffX) {
                kind.tool == dirttools::kWebBrush};
     // Held, a tool is upright as it rests, but none is mirrored (the mop lies mirrored at rest).
     const dirttools::ToolLook& look = dirttools::toolLook(kind.tool);
-    row.held = HeldLook{look.picture, look.anchor, look.rotation, false};
+    row.held = HeldLook{look.picture, look.anchor, look.rotation, false, {}};
     row.offsetFromPicture = true;
     for (const DirtPiece& piece : kind.pieces) {
       row.targets.push_back(
@@ -359,6 +380,9 @@ constexpr float kNearFinger = 120.0f;
 constexpr float kHeadShows = 6.0f;
 // A pixel at least this opaque is part of the drawn tool.
 constexpr int kOpaqueHead = 128;
+// A scrubbing tool's head is drawn all round its working end, at least this far (as far as the
+// picture goes): a working end on the rim of a handle or a body is not at the head.
+constexpr float kHeadRadius = 5.0f;
 
 // Where the working end, `offset` from the finger, lies in the held picture of `size` (its
 // content, y up): undo the turn about the anchor, then the mirror. A turn is clockwise on screen.
@@ -369,6 +393,30 @@ Vec2 headInPicture(const HeldLook& held, Size size, Vec2 offset) {
   Vec2 at{held.anchor.x * size.width + unturned.x, held.anchor.y * size.height + unturned.y};
   if (held.flippedX) at.x = size.width - at.x;
   return at;
+}
+
+// Where a point of a held tool's picture (y up) lies in a picture it carries.
+Vec2 inCarried(const CarriedLook& carried, Size size, Vec2 point) {
+  const Vec2 from = point - carried.position;
+  const float a = carried.rotation * std::numbers::pi_v<float> / 180.0f;
+  const Vec2 unturned{from.x * std::cos(a) - from.y * std::sin(a),
+                      from.x * std::sin(a) + from.y * std::cos(a)};
+  return {carried.anchor.x * size.width + unturned.x / carried.scale.x,
+          carried.anchor.y * size.height + unturned.y / carried.scale.y};
+}
+
+// The points of the ring round `at` that lie in a picture of `size` which are not opaque, and
+// whether `at` itself is.
+std::string holesRound(Pictures& pictures, const std::string& picture, Size size, Vec2 at) {
+  std::string holes;
+  if (pictures.opacityAt(picture, at) < kOpaqueHead) holes += " centre";
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+    const Vec2 p = at + Vec2(kHeadRadius * std::cos(a), kHeadRadius * std::sin(a));
+    if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) continue;
+    if (pictures.opacityAt(picture, p) < kOpaqueHead) holes += " " + std::to_string(i * 45) + "deg";
+  }
+  return holes;
 }
 
 // The targets of `row` that no finger inside the margin reaches, each confirmed by putting the
@@ -411,11 +459,34 @@ class FingerReach : public roomtest::PackShapeTest<Shape> {
       for (Row& row : popupPictureRows(code, popup)) rows.push_back(std::move(row));
       for (Row& row : rows) {
         if (row.code != code || row.held) continue;
-        const engine::Sprite* held = popup->toolSprites[static_cast<std::size_t>(row.tool)];
+        const engine::Sprite* held =
+            popup->scrubbing()->toolSprites[static_cast<std::size_t>(row.tool)];
         EXPECT_NE(held, nullptr) << row.what;
         if (held == nullptr) continue;
-        row.held = HeldLook{held->getFileName(), held->getAnchorPoint(), held->getRotation(),
-                            held->isFlippedX()};
+        row.held = HeldLook{held->getFileName(),
+                            held->getAnchorPoint(),
+                            held->getRotation(),
+                            held->isFlippedX(),
+                            {}};
+      }
+      // The flame pulses between two scales in 0.2 s each: look at both ends of its pulse.
+      for (int moment = 0; moment < 2; ++moment) {
+        harness().advance(0.2);
+        for (Row& row : rows) {
+          if (row.code != code || row.tool == 0) continue;
+          const engine::Sprite* held =
+              popup->scrubbing()->toolSprites[static_cast<std::size_t>(row.tool)];
+          if (held == nullptr || !row.held) continue;
+          for (const engine::Node* child : held->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite == nullptr && dynamic_cast<const engine::ParticleSystem*>(child) == nullptr)
+              continue;
+            row.held->carried.push_back({sprite != nullptr ? sprite->getFileName() : std::string(),
+                                         child->getPosition(), child->getAnchorPoint(),
+                                         child->getRotation(),
+                                         Vec2(child->getScaleX(), child->getScaleY())});
+          }
+        }
       }
     }
     return rows;
@@ -448,10 +519,33 @@ TEST_P(FingerReach, HeldToolsCleanWithTheirHeadNearTheFingerAndOnScreen) {
     const HeldLook& held = *row.held;
     const Vec2 offset = row.end.offset;
     const Vec2 head = headInPicture(held, pictures.sizeOf(held.picture), offset);
-    if (row.workingAtADistance == nullptr) {
+    const Size size = pictures.sizeOf(held.picture);
+    if (row.workingAtADistance == nullptr && row.code == 0) {
       EXPECT_GE(pictures.opacityAt(held.picture, head), kOpaqueHead)
           << row.what << ": " << held.picture << " shows no head at its working end (" << head.x
           << ", " << head.y << ")";
+    }
+    // A scrubbing tool's head is solid (a blade, a sponge, a nozzle); a mop's strands are not.
+    if (row.workingAtADistance == nullptr && row.code != 0) {
+      EXPECT_EQ(holesRound(pictures, held.picture, size, head), "")
+          << row.what << ": " << held.picture << " shows no head all round its working end ("
+          << head.x << ", " << head.y << ")";
+    }
+    // A carried picture (the flame) that does the work beyond the tool reaches the working end.
+    for (const CarriedLook& carried : held.carried) {
+      if (carried.picture.empty() || row.workingAtADistance == nullptr) continue;
+      const Vec2 inFlame = inCarried(carried, pictures.sizeOf(carried.picture), head);
+      EXPECT_GE(pictures.opacityAt(carried.picture, inFlame), kOpaqueHead)
+          << row.what << ": " << carried.picture << " at scale (" << carried.scale.x << ", "
+          << carried.scale.y << ") does not reach the working end (" << inFlame.x << ", "
+          << inFlame.y << " in it)";
+    }
+    // Particles come out of the drawn tool: the spot the game fixes on it lies on its drawing.
+    for (const CarriedLook& carried : held.carried) {
+      if (!carried.picture.empty() || row.particlesOffTheTool != nullptr) continue;
+      EXPECT_GE(pictures.opacityAt(held.picture, carried.position), kOpaqueHead)
+          << row.what << ": particles leave " << held.picture << " at (" << carried.position.x
+          << ", " << carried.position.y << "), off its drawing";
     }
     if (!row.offsetFromPicture) continue;
     EXPECT_LE(offset.length(), kNearFinger)
@@ -472,6 +566,18 @@ TEST_P(FingerReach, HeldToolsCleanWithTheirHeadNearTheFingerAndOnScreen) {
         << row.what
         << ": with the finger on these, the working end misses them or is off the screen:"
         << offScreen;
+  }
+}
+
+// A tool waits in the popup whole, not cut by the side of the screen (a hose may run off the
+// bottom, so only the sides are checked).
+TEST_P(FingerReach, ToolIconsStandWithinTheSidesOfTheScreen) {
+  for (const Row& row : table()) {
+    if (row.what.find("tool icons") == std::string::npos) continue;
+    for (const Target& icon : row.targets) {
+      EXPECT_GE(icon.box.getMinX(), -iDiffX) << row.what << ": " << icon.name;
+      EXPECT_LE(icon.box.getMaxX(), 1024 + iDiffX) << row.what << ": " << icon.name;
+    }
   }
 }
 

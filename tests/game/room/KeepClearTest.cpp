@@ -171,47 +171,86 @@ TEST_P(KeepClear, NoRoomPictureOrDirtCoversTheNameOrTheButtons) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " covered on " << GetParam().name << ":" << all;
 }
 
-// In the drag levels every silhouette (the trash's place, where its tray item ends) has a spot of
-// its own: no scenery picture lies over it, so a finished room shows each toy on its shelf.
-TEST_P(KeepClear, DragLevelSilhouettesLieClearOfTheScenery) {
-  const float winWidth = 1024 + 2 * iDiffX;
-  std::vector<std::string> faults;
-  for (int level : {26, 27, 28}) {
-    const RoomLayout layout = roomLayout(level, iDiffX, winWidth);
-    std::vector<Shown> scenery, silhouettes;
+// A drag level's pictures on the running screen shape: its scenery (which stays where it is put),
+// and the silhouettes with the tray items that end on them.
+struct DragLevelPictures {
+  std::vector<Shown> scenery, silhouettes;
+};
+
+class KeepClearDragLevels : public KeepClear {
+ protected:
+  DragLevelPictures picturesOf(int level) {
+    const RoomLayout layout = roomLayout(level, iDiffX, 1024 + 2 * iDiffX);
+    DragLevelPictures pictures;
     for (const ItemPlacement& p : layout.placements) {
       const int item = p.item;
       const bool isScenery =
           (item == ItemPlacement::kNotKept || item <= 30 || item == 52 || item == 53) &&
           !(level == 28 && (item == 29 || item == 30));
       if (isScenery) {
-        scenery.push_back({describe(p.picture, item, "(scenery)"),
-                           boxOf(p.picture, p.at, p.scale, p.anchor, p.rotation)});
+        pictures.scenery.push_back({describe(p.picture, item, "(scenery)"),
+                                    boxOf(p.picture, p.at, p.scale, p.anchor, p.rotation)});
       } else if (item >= 31 && item <= 39) {
-        silhouettes.push_back({describe(p.picture, item, "(trash)"), boxOf(p.picture, p.at)});
+        pictures.silhouettes.push_back(
+            {describe(p.picture, item, "(trash)"), boxOf(p.picture, p.at)});
         for (const ItemPlacement& tray : layout.placements) {
           if (tray.item == item + 10)
-            silhouettes.push_back({describe(tray.picture, tray.item, "(on its silhouette)"),
-                                   boxOf(tray.picture, p.at)});
+            pictures.silhouettes.push_back(
+                {describe(tray.picture, tray.item, "(on its silhouette)"),
+                 boxOf(tray.picture, p.at)});
         }
       }
     }
-    for (const Shown& s : silhouettes) {
-      for (const Shown& other : scenery) {
+    return pictures;
+  }
+};
+
+std::string listed(const std::vector<std::string>& faults) {
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  return all;
+}
+
+// In the drag levels every silhouette (the trash's place, where its tray item ends) has a spot of
+// its own: no scenery picture lies over it, so a finished room shows each toy on its shelf.
+TEST_P(KeepClearDragLevels, SilhouettesLieClearOfTheScenery) {
+  std::vector<std::string> faults;
+  for (int level : {26, 27, 28}) {
+    const DragLevelPictures pictures = picturesOf(level);
+    for (const Shown& s : pictures.silhouettes) {
+      for (const Shown& other : pictures.scenery) {
         if (covers(s.box, other.box))
           faults.push_back("level " + std::to_string(level) + ": " + s.what + " under " +
                            other.what);
       }
     }
   }
-  std::string all;
-  for (const std::string& f : faults) all += "\n  " + f;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " overlaps on " << GetParam().name << ":" << all;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " overlaps on " << GetParam().name << ":"
+                              << listed(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KeepClear, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<Shape>& shape) {
-                           return std::string(shape.param.name);
-                         });
+// Nor does one piece of scenery stand in front of another (a toy before a kitchen counter, a
+// chair half inside a cabinet): each has a place of its own on the wall or the floor.
+TEST_P(KeepClearDragLevels, SceneryPiecesKeepApart) {
+  std::vector<std::string> faults;
+  for (int level : {26, 27, 28}) {
+    const DragLevelPictures pictures = picturesOf(level);
+    for (std::size_t i = 0; i < pictures.scenery.size(); ++i) {
+      for (std::size_t j = i + 1; j < pictures.scenery.size(); ++j) {
+        if (covers(pictures.scenery[i].box, pictures.scenery[j].box))
+          faults.push_back("level " + std::to_string(level) + ": " + pictures.scenery[i].what +
+                           " and " + pictures.scenery[j].what);
+      }
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " overlaps on " << GetParam().name << ":"
+                              << listed(faults);
+}
+
+std::string shapeName(const ::testing::TestParamInfo<Shape>& shape) {
+  return shape.param.name;
+}
+INSTANTIATE_TEST_SUITE_P(Shapes, KeepClear, ::testing::ValuesIn(kShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, KeepClearDragLevels, ::testing::ValuesIn(kShapes), shapeName);
 
 }  // namespace

@@ -261,8 +261,8 @@ TEST_P(RoomTable, PicturesTagsAndTasksFollowTheLevelTable) {
   const LevelRow& row = GetParam();
   RoomView* r = open(row.level);
 
-  ASSERT_NE(r->background, nullptr);
-  EXPECT_EQ(r->background->getFileName(), std::to_string(row.level) + "Bg.jpg");
+  ASSERT_NE(r->view().background, nullptr);
+  EXPECT_EQ(r->view().background->getFileName(), std::to_string(row.level) + "Bg.jpg");
 
   std::map<int, std::string> built;
   std::multiset<std::string> sceneryShown;
@@ -285,8 +285,8 @@ TEST_P(RoomTable, PicturesTagsAndTasksFollowTheLevelTable) {
 
   std::vector<int> taskItems;
   for (const auto& [k, tag] : row.tasks) taskItems.push_back(k);
-  EXPECT_EQ(r->taskItems, taskItems);
-  EXPECT_EQ(r->taskTargets.size(), r->taskItems.size());
+  EXPECT_EQ(r->view().taskItems, taskItems);
+  EXPECT_EQ(r->view().taskTargets.size(), r->view().taskItems.size());
   for (const auto& [k, tag] : row.tasks) {
     ASSERT_NE(item(k), nullptr);
     EXPECT_EQ(item(k)->getTag(), tag) << "task item " << k;
@@ -301,19 +301,19 @@ TEST_P(RoomTable, PicturesTagsAndTasksFollowTheLevelTable) {
   }
 
   // The room's own children: the dirt layer under its tag, the hand parked above everything.
-  EXPECT_EQ(r->getChildByTag(RoomView::kDirtLayerTag), r->dirtLayer);
-  ASSERT_NE(r->handIcon, nullptr);
-  EXPECT_EQ(r->handIcon->getFileName(), "HandIcon.png");
-  EXPECT_EQ(r->handIcon->getGlobalZOrder(), 100.0f);
-  EXPECT_EQ(r->handIcon->getAnchorPoint(), engine::Vec2(0.05f, 0.95f));
-  EXPECT_EQ(r->dragItem, 0);
-  EXPECT_EQ(r->doneCount, 0);
-  EXPECT_EQ(r->stage, 0);
+  EXPECT_EQ(r->getChildByTag(RoomView::kDirtLayerTag), r->view().dirtLayer);
+  ASSERT_NE(r->view().handIcon, nullptr);
+  EXPECT_EQ(r->view().handIcon->getFileName(), "HandIcon.png");
+  EXPECT_EQ(r->view().handIcon->getGlobalZOrder(), 100.0f);
+  EXPECT_EQ(r->view().handIcon->getAnchorPoint(), engine::Vec2(0.05f, 0.95f));
+  EXPECT_EQ(r->view().dragItem, 0);
+  EXPECT_EQ(r->view().doneCount, 0);
+  EXPECT_EQ(r->view().stage, 0);
   if (row.level == 8) {
     // Level 8 starts with its first room task; its dirt phase comes later.
     EXPECT_THAT(armedItems(), ElementsAreArray({5}));
   } else {
-    EXPECT_TRUE(isParked(r->handIcon));
+    EXPECT_TRUE(isParked(r->view().handIcon));
     EXPECT_TRUE(armedItems().empty()) << "nothing is armed while the dirt phase runs";
   }
 }
@@ -544,14 +544,14 @@ TEST_P(ExactRooms, Level1StandsExactlyWhereItsRowSays) {
   EXPECT_EQ(item(8)->getTag(), 1);
   const std::vector<engine::Vec2> targets = {{972, 284}, {693, 317}, {448, 278},
                                              {837, 591}, {476, 583}, {136, 265}};
-  EXPECT_EQ(r->taskTargets, targets);
+  EXPECT_EQ(r->view().taskTargets, targets);
 
-  EXPECT_EQ(r->background->getPosition(), engine::Vec2(512, 384));
-  EXPECT_EQ(r->background->getScaleX(), bgS);
+  EXPECT_EQ(r->view().background->getPosition(), engine::Vec2(512, 384));
+  EXPECT_EQ(r->view().background->getScaleX(), bgS);
   EXPECT_EQ(r->getScaleX(), iSx);
   EXPECT_EQ(r->getScaleY(), iSy);
-  EXPECT_EQ(r->dirtLayer->getTag(), RoomView::kDirtLayerTag);
-  EXPECT_EQ(r->dirtLayer->getParent(), r);
+  EXPECT_EQ(r->view().dirtLayer->getTag(), RoomView::kDirtLayerTag);
+  EXPECT_EQ(r->view().dirtLayer->getParent(), r);
 }
 
 TEST_P(ExactRooms, Level7KeepsItsThirdItemOffScreenLeftUntilItsTurn) {
@@ -563,7 +563,7 @@ TEST_P(ExactRooms, Level7KeepsItsThirdItemOffScreenLeftUntilItsTurn) {
   EXPECT_EQ(item(3)->getPosition(), engine::Vec2(201 - d - w, 415));
   EXPECT_EQ(item(4)->getPosition(), engine::Vec2(526, 442));
   const std::vector<engine::Vec2> targets = {{150, 588}, {201 - d, 415}, {526, 442}};
-  EXPECT_EQ(r->taskTargets, targets);
+  EXPECT_EQ(r->view().taskTargets, targets);
   EXPECT_LT(item(3)->getBoundingBox().getMaxX(), roomtest::visibleArea().getMinX());
 }
 
@@ -576,7 +576,7 @@ TEST_P(ExactRooms, Level14WidensItsCurtainsOverBothMargins) {
       {5, {175, 439}}, {6, {1038, 432}}, {7, {-314, 433}}, {8, {515, 304}}, {9, {146, 439}}};
   for (const auto& [k, p] : at) EXPECT_EQ(item(k)->getPosition(), p) << "item " << k;
   EXPECT_EQ(item(9)->getTag(), 6);
-  EXPECT_EQ(r->taskTargets, (std::vector<engine::Vec2>{{146, 439}}));
+  EXPECT_EQ(r->view().taskTargets, (std::vector<engine::Vec2>{{146, 439}}));
 
   const engine::Rect rect = item(0)->getTextureRect();
   EXPECT_EQ(rect.origin, engine::Vec2(-d, 0));
@@ -595,14 +595,14 @@ TEST_P(ExactRooms, Level26LaysItsTrashRingsTrayAndDustbinOut) {
                                            {101, 554}, {928, 557}, {706, 698}};
   for (int k = 31; k <= 36; ++k) {
     EXPECT_EQ(item(k)->getPosition(), trash[k - 31]) << "trash " << k;
-    const engine::Sprite* ring = r->roundHints[static_cast<std::size_t>(k)];
+    const engine::Sprite* ring = r->view().roundHints[static_cast<std::size_t>(k)];
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->getFileName(), "hint_Round.png");
     EXPECT_EQ(ring->getPosition(), trash[k - 31]);
     EXPECT_EQ(ring->getOpacity(), 0);
   }
   for (int k = 37; k < RoomView::kRingCount; ++k)
-    EXPECT_EQ(r->roundHints[static_cast<std::size_t>(k)], nullptr);
+    EXPECT_EQ(r->view().roundHints[static_cast<std::size_t>(k)], nullptr);
 
   EXPECT_EQ(item(40)->getPosition(), engine::Vec2(w + 512 + d, 127));
   const std::vector<float> trayX = {277, 336, 450, 535, 650, 762};
@@ -615,9 +615,9 @@ TEST_P(ExactRooms, Level26LaysItsTrashRingsTrayAndDustbinOut) {
   // The rings alternate their turn, the first anticlockwise: after a quarter of their 3 s turn
   // the first stands at -90 degrees, the second at +90.
   harness().advance(0.75);
-  EXPECT_NEAR(r->roundHints[31]->getRotation(), -90.0f, 5.0f);
-  EXPECT_NEAR(r->roundHints[32]->getRotation(), 90.0f, 5.0f);
-  EXPECT_NEAR(r->roundHints[33]->getRotation(), -90.0f, 5.0f);
+  EXPECT_NEAR(r->view().roundHints[31]->getRotation(), -90.0f, 5.0f);
+  EXPECT_NEAR(r->view().roundHints[32]->getRotation(), 90.0f, 5.0f);
+  EXPECT_NEAR(r->view().roundHints[33]->getRotation(), -90.0f, 5.0f);
 }
 
 TEST_P(ExactRooms, Level6SpreadsItsPairsWithTheScreenWidth) {
@@ -639,7 +639,7 @@ TEST_P(ExactRooms, Level6SpreadsItsPairsWithTheScreenWidth) {
   EXPECT_EQ(item(9)->getPosition(), engine::Vec2(71 - spread(0.4), 305));
   const std::vector<engine::Vec2> targets = {{79 - spread(0.4), 427},
                                              {129 - static_cast<float>(d), 633}};
-  EXPECT_EQ(r->taskTargets, targets);
+  EXPECT_EQ(r->view().taskTargets, targets);
 }
 
 TEST_P(ExactRooms, Level25FollowsHalfTheMarginOnItsEdgeItems) {
@@ -736,7 +736,7 @@ TEST_P(RoomOnScreen, EveryItemRingAndHandPointLiesOnTheVisibleScreen) {
   }
   // The overlay's home button stands in the top-left corner while the room is played: nothing
   // the room shows hides under it (the levels placed exactly as given keep their places).
-  const engine::Node* home = r->dirtLayer->overlay->homeButton();
+  const engine::Node* home = r->view().dirtLayer->view().overlay->homeButton();
   const engine::Rect homeBox = home->getBoundingBox();
   const engine::Vec2 homeMin = r->convertToNodeSpace(
       home->getParent()->convertToWorldSpace({homeBox.getMinX(), homeBox.getMinY()}));
@@ -753,18 +753,18 @@ TEST_P(RoomOnScreen, EveryItemRingAndHandPointLiesOnTheVisibleScreen) {
   }
 
   for (int k = 0; k < RoomView::kRingCount; ++k) {
-    const engine::Sprite* ring = r->roundHints[static_cast<std::size_t>(k)];
+    const engine::Sprite* ring = r->view().roundHints[static_cast<std::size_t>(k)];
     if (ring != nullptr) {
       EXPECT_TRUE(screen.containsPoint(ring->getPosition())) << "ring " << k;
     }
   }
-  for (std::size_t i = 0; i < r->taskTargets.size(); ++i) {
-    const engine::Vec2 p = r->taskTargets[i];
+  for (std::size_t i = 0; i < r->view().taskTargets.size(); ++i) {
+    const engine::Vec2 p = r->view().taskTargets[i];
     EXPECT_TRUE(screen.containsPoint(p)) << "target " << i;
     // A task armed by a finished mini-game gets the hand at its target: the item must lie under
     // the hand there, so that a child taps what the hand shows.
-    const int k = r->taskItems[i];
-    if (i == 0 || item(r->taskItems[i - 1])->getTag() == RoomView::kTapToFixTag ||
+    const int k = r->view().taskItems[i];
+    if (i == 0 || item(r->view().taskItems[i - 1])->getTag() == RoomView::kTapToFixTag ||
         startsOffScreen(level, k)) {
       continue;
     }

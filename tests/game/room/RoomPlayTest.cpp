@@ -34,20 +34,20 @@ TEST_P(RoomPlayedByTouches, FromTheFirstTrashToTheCleanedLevel) {
   const int level = GetParam().level;
   RoomView* r = open(level);
   playDirtPhase();
-  ASSERT_EQ(dirt()->phase, dirttools::kToolsDone);
+  ASSERT_EQ(dirt()->view().phase, dirttools::kToolsDone);
   // (The spray's wet marks were wiped away again with the dust.)
   for (int tool : {dirttools::kWebBrush, dirttools::kMop, dirttools::kWiper, dirttools::kBroom,
                    dirttools::kSponge}) {
     for (std::size_t i = 0; i < piecesOf(dirt(), tool).size(); ++i)
       EXPECT_FALSE(stillToClean(dirt(), tool, i)) << "tool " << tool << " piece " << i;
   }
-  EXPECT_TRUE(dirt()->trash.empty());
+  EXPECT_TRUE(dirt()->view().trash.empty());
   if (level >= 26) {
     playDrags();
-    EXPECT_EQ(r->doneCount, level == 26 ? 12 : 18);
-    EXPECT_EQ(r->stage, 4);
+    EXPECT_EQ(r->view().doneCount, level == 26 ? 12 : 18);
+    EXPECT_EQ(r->view().stage, 4);
   } else {
-    EXPECT_TRUE(r->taskItems.empty());
+    EXPECT_TRUE(r->view().taskItems.empty());
   }
   EXPECT_FALSE(storedCleaned(level));
   ASSERT_TRUE(stepUntil([level] { return storedCleaned(level); }, 4.0));
@@ -85,18 +85,18 @@ TEST_F(RoomDrags, TrashLetGoAwayFromTheDustbinJumpsBackAndTheRingsShowAgain) {
   RoomView* r = room();
   const engine::Vec2 start = item(33)->getPosition();
   harness().touchDown(r, start);
-  EXPECT_EQ(r->dragItem, 33);
+  EXPECT_EQ(r->view().dragItem, 33);
   EXPECT_EQ(item(33)->getLocalZOrder(), 50);
-  EXPECT_EQ(r->roundHints[31]->getOpacity(), 0) << "rings hide while a piece is held";
+  EXPECT_EQ(r->view().roundHints[31]->getOpacity(), 0) << "rings hide while a piece is held";
   harness().touchMove(r, {800, 600});
   EXPECT_EQ(item(33)->getPosition(), engine::Vec2(800, 660));
   harness().touchUp(r, {800, 600});
-  EXPECT_EQ(r->dragItem, 0);
+  EXPECT_EQ(r->view().dragItem, 0);
   EXPECT_EQ(item(33)->getPosition(), start);
   EXPECT_EQ(item(33)->getOpacity(), 254) << "still to be done";
   EXPECT_EQ(item(33)->getLocalZOrder(), 3);
   for (int k = 31; k <= 36; ++k)
-    EXPECT_EQ(r->roundHints[static_cast<std::size_t>(k)]->getOpacity(), 150);
+    EXPECT_EQ(r->view().roundHints[static_cast<std::size_t>(k)]->getOpacity(), 150);
 }
 
 TEST_F(RoomDrags, TrashWhoseBoxOnlyTouchesTheDustbinsEdgeDropsIn) {
@@ -108,18 +108,18 @@ TEST_F(RoomDrags, TrashWhoseBoxOnlyTouchesTheDustbinsEdgeDropsIn) {
   // The piece's left edge on the bin's right edge: the boxes meet along one line.
   const engine::Vec2 touching{bin.getMaxX() + piece.width / 2, bin.getMidY()};
   harness().touchMove(r, touching + engine::Vec2(1, -60));
-  EXPECT_EQ(r->dragItem, 31) << "one unit away is not yet in";
+  EXPECT_EQ(r->view().dragItem, 31) << "one unit away is not yet in";
   harness().touchMove(r, touching - engine::Vec2(0, 60));
-  EXPECT_EQ(r->dragItem, 0);
+  EXPECT_EQ(r->view().dragItem, 0);
   EXPECT_EQ(item(31)->getOpacity(), 255);
-  EXPECT_EQ(r->roundHints[31]->getScaleX(), 0.0f) << "its ring is gone for good";
+  EXPECT_EQ(r->view().roundHints[31]->getScaleX(), 0.0f) << "its ring is gone for good";
   EXPECT_EQ(playsOf("dustbinDrop.mp3"), 1);
   harness().touchUp(r, touching);
   // The piece flies into the bin and is counted once it is in.
   harness().advance(0.6);
   EXPECT_EQ(item(31)->getScaleX(), 0.0f);
-  EXPECT_EQ(r->doneCount, 1);
-  EXPECT_EQ(r->roundHints[32]->getOpacity(), 150);
+  EXPECT_EQ(r->view().doneCount, 1);
+  EXPECT_EQ(r->view().roundHints[32]->getOpacity(), 150);
 }
 
 TEST_F(RoomDrags, TheNextPieceCanBePickedUpWhileTheLastOneIsStillFalling) {
@@ -127,18 +127,18 @@ TEST_F(RoomDrags, TheNextPieceCanBePickedUpWhileTheLastOneIsStillFalling) {
   RoomView* r = room();
   const engine::Vec2 bin = item(RoomView::kDustbinBody)->getPosition();
   dragOnto(item(32)->getPosition(), [bin](int) { return bin; });
-  ASSERT_EQ(r->dragItem, 0);
+  ASSERT_EQ(r->view().dragItem, 0);
   // At once, before the first piece has landed.
   const int lifted = dragOnto(item(34)->getPosition(), [bin](int) { return bin; });
   EXPECT_EQ(lifted, 34);
-  EXPECT_EQ(r->dragItem, 0);
+  EXPECT_EQ(r->view().dragItem, 0);
   harness().advance(0.7);
-  EXPECT_EQ(r->doneCount, 2);
+  EXPECT_EQ(r->view().doneCount, 2);
   EXPECT_EQ(item(32)->getScaleX(), 0.0f);
   EXPECT_EQ(item(34)->getScaleX(), 0.0f);
-  EXPECT_EQ(r->roundHints[32]->getScaleX(), 0.0f);
-  EXPECT_EQ(r->roundHints[34]->getScaleX(), 0.0f);
-  EXPECT_EQ(r->roundHints[33]->getScaleX(), 1.0f);
+  EXPECT_EQ(r->view().roundHints[32]->getScaleX(), 0.0f);
+  EXPECT_EQ(r->view().roundHints[34]->getScaleX(), 0.0f);
+  EXPECT_EQ(r->view().roundHints[33]->getScaleX(), 1.0f);
 }
 
 TEST_F(RoomDrags, Level28sTrashKeepsItsLiftedOrderWhenLetGo) {
@@ -159,7 +159,7 @@ TEST_F(RoomDrags, ACancelledDragEndsAsAReleaseWhereTheFingerWas) {
   harness().touchDown(r, start);
   harness().touchMove(r, {700, 650});
   harness().touchCancel();
-  EXPECT_EQ(r->dragItem, 0);
+  EXPECT_EQ(r->view().dragItem, 0);
   EXPECT_EQ(item(36)->getPosition(), start);
   EXPECT_EQ(item(36)->getOpacity(), 254);
 }
@@ -177,26 +177,26 @@ TEST_F(RoomDrags, ATrayItemCountsOnlyWhenItCoversItsSilhouettesPoint) {
 
   const engine::Vec2 home = item(41)->getPosition();
   harness().touchDown(r, home);
-  ASSERT_EQ(r->dragItem, 41);
+  ASSERT_EQ(r->view().dragItem, 41);
   EXPECT_EQ(item(31)->getOpacity(), 150) << "its silhouette shows while it is held";
   // Its box reaches over the silhouette's picture but not yet over the silhouette's point.
   const engine::Vec2 target = item(31)->getPosition();
   const float halfWidth = item(41)->getContentSize().width / 2;
   harness().touchMove(r, target + engine::Vec2(halfWidth + 1, -60));
-  EXPECT_EQ(r->dragItem, 41);
+  EXPECT_EQ(r->view().dragItem, 41);
   EXPECT_EQ(item(31)->getOpacity(), 150);
   harness().touchMove(r, target + engine::Vec2(halfWidth, -60));
-  EXPECT_EQ(r->dragItem, 0);
+  EXPECT_EQ(r->view().dragItem, 0);
   EXPECT_EQ(item(31)->getOpacity(), 255);
   EXPECT_TRUE(isParked(item(41)));
   EXPECT_EQ(playsOf("put sound.mp3"), 1);
   harness().touchUp(r, target);
-  EXPECT_EQ(r->doneCount, 7);
+  EXPECT_EQ(r->view().doneCount, 7);
 
   // Let go elsewhere, a tray item goes back to the tray and its silhouette hides again.
   const engine::Vec2 trayPlace = item(42)->getPosition();
   harness().touchDown(r, trayPlace);
-  ASSERT_EQ(r->dragItem, 42);
+  ASSERT_EQ(r->view().dragItem, 42);
   harness().touchMove(r, {900, 650});
   harness().touchUp(r, {900, 650});
   EXPECT_EQ(item(42)->getPosition(), trayPlace);

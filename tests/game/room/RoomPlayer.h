@@ -30,26 +30,27 @@ class RoomPlay : public RoomFixture {
     return true;
   }
 
-  DirtView* dirt() const { return room()->dirtLayer; }
+  DirtView* dirt() const { return room()->view().dirtLayer; }
 
   // --- the dirt phase -------------------------------------------------------------------------
 
   // Every piece of trash into the dirt layer's bin, one as soon as the layer takes touches again.
   void clearTrash() {
     DirtView* d = dirt();
-    ASSERT_TRUE(stepUntil([d] { return d->trashActive; }, 5.0)) << "the bin never came in";
+    ASSERT_TRUE(stepUntil([d] { return d->view().trashActive; }, 5.0)) << "the bin never came in";
     for (;;) {
       ASSERT_TRUE(stepUntil(
           [d] {
-            return d->trash.empty() ||
-                   (d->touchListener->isEnabled() && d->trash.front()->getOpacity() == 255);
+            return d->view().trash.empty() || (d->view().touchListener->isEnabled() &&
+                                               d->view().trash.front()->getOpacity() == 255);
           },
           2.0));
-      if (d->trash.empty()) break;
-      engine::Sprite* piece = d->trash.front();
-      const engine::Vec2 overBin{d->binBody->getPositionX(), d->binBody->getPositionY() - 80.0f};
+      if (d->view().trash.empty()) break;
+      engine::Sprite* piece = d->view().trash.front();
+      const engine::Vec2 overBin{d->view().binBody->getPositionX(),
+                                 d->view().binBody->getPositionY() - 80.0f};
       harness().touchDown(d, piece->getPosition());
-      ASSERT_EQ(d->heldTrash, piece);
+      ASSERT_EQ(d->view().heldTrash, piece);
       harness().touchMove(d, overBin);
       harness().touchUp(d, overBin);
     }
@@ -58,26 +59,26 @@ class RoomPlay : public RoomFixture {
   static const std::vector<engine::Sprite*>& piecesOf(const DirtView* d, int tool) {
     switch (tool) {
       case dirttools::kWebBrush:
-        return d->cobwebs;
+        return d->view().cobwebs;
       case dirttools::kMop:
-        return d->mopMarks;
+        return d->view().mopMarks;
       case dirttools::kSpray:
       case dirttools::kWiper:
-        return d->wallDust;
+        return d->view().wallDust;
       case dirttools::kBroom:
-        return d->floorDirt;
+        return d->view().floorDirt;
       default:
-        return d->spongeDirt;
+        return d->view().spongeDirt;
     }
   }
   static bool stillToClean(const DirtView* d, int tool, std::size_t i) {
-    if (tool == dirttools::kSpray) return d->waterMarks[i]->getOpacity() != 255;
+    if (tool == dirttools::kSpray) return d->view().waterMarks[i]->getOpacity() != 255;
     return piecesOf(d, tool)[i]->getOpacity() != 0;
   }
 
   // Where the finger holds `tool` for its working end to be on `at`.
   engine::Vec2 gripFor(int tool, engine::Vec2 at) const {
-    const engine::Sprite* sprite = dirt()->tools[static_cast<std::size_t>(tool)];
+    const engine::Sprite* sprite = dirt()->view().tools[static_cast<std::size_t>(tool)];
     return at - dirttools::toolTipPoint(tool, {0, 0}, sprite->getContentSize());
   }
 
@@ -85,25 +86,27 @@ class RoomPlay : public RoomFixture {
   // go. Ends when the last tool has retired (the room's addedTask has run).
   void cleanWithEveryTool() {
     DirtView* d = dirt();
-    while (d->phase <= dirttools::kLastTool) {
-      const int tool = d->phase;
-      engine::Sprite* sprite = d->tools[static_cast<std::size_t>(tool)];
-      const engine::Vec2 home = d->toolHomes[static_cast<std::size_t>(tool)];
+    while (d->view().phase <= dirttools::kLastTool) {
+      const int tool = d->view().phase;
+      engine::Sprite* sprite = d->view().tools[static_cast<std::size_t>(tool)];
+      const engine::Vec2 home = d->view().toolHomes[static_cast<std::size_t>(tool)];
       ASSERT_TRUE(stepUntil(
           [&] {
-            return d->phase == tool && sprite->getOpacity() == 255 && sprite->getPosition() == home;
+            return d->view().phase == tool && sprite->getOpacity() == 255 &&
+                   sprite->getPosition() == home;
           },
           6.0))
           << "tool " << tool << " never came in";
       harness().touchDown(d, home);
-      ASSERT_EQ(d->heldTool, tool);
+      ASSERT_EQ(d->view().heldTool, tool);
       const std::size_t count = piecesOf(d, tool).size();
       engine::Vec2 last = home;
-      for (std::size_t i = 0; i < count && d->phase == tool; ++i) {
+      for (std::size_t i = 0; i < count && d->view().phase == tool; ++i) {
         if (!stillToClean(d, tool, i)) continue;
         last = gripFor(tool, piecesOf(d, tool)[i]->getPosition());
         harness().touchMove(d, last);
-        ASSERT_TRUE(stepUntil([&] { return d->phase != tool || !stillToClean(d, tool, i); }, 3.0))
+        ASSERT_TRUE(
+            stepUntil([&] { return d->view().phase != tool || !stillToClean(d, tool, i); }, 3.0))
             << "tool " << tool << " did not clean piece " << i;
       }
       harness().touchUp(d, last);
@@ -121,7 +124,7 @@ class RoomPlay : public RoomFixture {
   // item that was lifted (0: none).
   int dragOnto(engine::Vec2 from, const std::function<engine::Vec2(int)>& onto) {
     harness().touchDown(room(), from);
-    const int lifted = room()->dragItem;
+    const int lifted = room()->view().dragItem;
     if (lifted == 0) return 0;
     // The lifted item shows 60 above the finger.
     const engine::Vec2 to = onto(lifted) - engine::Vec2(0, 60);
@@ -133,7 +136,7 @@ class RoomPlay : public RoomFixture {
   // The first item in first..last that is armed and still in the room; 0 when there is none.
   int nextArmed(int first, int last) const {
     for (int k = first; k <= last; ++k)
-      if (item(k)->getOpacity() == RoomView::kArmedOpacity && !isParked(item(k))) return k;
+      if (item(k)->getOpacity() == kArmedOpacity && !isParked(item(k))) return k;
     return 0;
   }
 
@@ -146,17 +149,19 @@ class RoomPlay : public RoomFixture {
         << "the trash was never armed";
     for (int k = nextArmed(31, lastTrash); k != 0; k = nextArmed(31, lastTrash)) {
       const int lifted = dragOnto(item(k)->getPosition(), [r](int) {
-        return r->items[RoomView::kDustbinBody]->getPosition();
+        return r->view().items[RoomView::kDustbinBody]->getPosition();
       });
       ASSERT_NE(lifted, 0) << "trash " << k << " could not be picked up";
-      ASSERT_EQ(r->dragItem, 0) << "trash " << lifted << " was not dropped";
+      ASSERT_EQ(r->view().dragItem, 0) << "trash " << lifted << " was not dropped";
     }
     const int lastTray = ViewNo == 26 ? 46 : 49;
     ASSERT_TRUE(stepUntil([&] { return item(lastTray)->getOpacity() == 254; }, 4.0))
         << "the tray never came in";
     for (int k = nextArmed(41, lastTray); k != 0; k = nextArmed(41, lastTray)) {
       const int lifted = dragOnto(item(k)->getPosition(), [r](int picked) {
-        return r->items[static_cast<std::size_t>(picked - RoomView::kTrayOffset)]->getPosition();
+        return r->view()
+            .items[static_cast<std::size_t>(picked - RoomView::kTrayOffset)]
+            ->getPosition();
       });
       ASSERT_NE(lifted, 0) << "tray item " << k << " could not be picked up";
       ASSERT_EQ(item(lifted - RoomView::kTrayOffset)->getOpacity(), 255)

@@ -72,14 +72,14 @@ class RoomFixture : public gametest::GameTest {
   }
   RoomView* room() const { return room_; }
 
-  engine::Sprite* item(int k) const { return room_->items[static_cast<std::size_t>(k)]; }
+  engine::Sprite* item(int k) const { return room_->view().items[static_cast<std::size_t>(k)]; }
 
   // The items armed right now (opacity 254), in item-number order.
   std::vector<int> armedItems() const {
     std::vector<int> armed;
     for (int k = 0; k < RoomView::kItemCount; ++k) {
-      const engine::Sprite* s = room_->items[static_cast<std::size_t>(k)];
-      if (s != nullptr && s->getOpacity() == RoomView::kArmedOpacity) armed.push_back(k);
+      const engine::Sprite* s = room_->view().items[static_cast<std::size_t>(k)];
+      if (s != nullptr && s->getOpacity() == kArmedOpacity) armed.push_back(k);
     }
     return armed;
   }

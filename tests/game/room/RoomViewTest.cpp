@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ class RoomFlow : public roomtest::RoomFixture {
     EXPECT_EQ(popup->getLocalZOrder(), RoomView::kPopupZOrder);
     EXPECT_EQ(SelectedPuzzel, code);
     EXPECT_EQ(item(k)->getOpacity(), 255) << "item " << k;
-    EXPECT_FALSE(room()->handIcon->isVisible());
+    EXPECT_FALSE(room()->view().handIcon->isVisible());
   }
   // The mini-game of task k is played to its end.
   void playMiniGameOf(int k) {
@@ -49,8 +50,8 @@ class RoomFlow : public roomtest::RoomFixture {
   }
 
   bool handShownAt(engine::Vec2 p) const {
-    return room()->handIcon->isVisible() && room()->handIcon->getPosition() == p &&
-           room()->handIcon->getNumberOfRunningActions() == 1;
+    return room()->view().handIcon->isVisible() && room()->view().handIcon->getPosition() == p &&
+           room()->view().handIcon->getNumberOfRunningActions() == 1;
   }
 };
 
@@ -69,9 +70,9 @@ TEST_F(RoomFlow, Level1TapTasksArmOneAfterAnotherWithTheHandAndEndOnItsPuzzle) {
   harness().tap(room(), {300, 700});
   EXPECT_EQ(world().effectFilesPlayed().size(), soundsBefore);
   EXPECT_EQ(item(4)->getRotation(), -45.0f);
-  EXPECT_EQ(room()->doneCount, 0);
+  EXPECT_EQ(room()->view().doneCount, 0);
 
-  const std::vector<engine::Vec2> targets = room()->taskTargets;
+  const std::vector<engine::Vec2> targets = room()->view().taskTargets;
   for (int k = 3; k <= 7; ++k) {
     const int bursts = playsOf("Particle1.mp3");
     const int taps = playsOf("Tap Button New.mp3");
@@ -81,7 +82,7 @@ TEST_F(RoomFlow, Level1TapTasksArmOneAfterAnotherWithTheHandAndEndOnItsPuzzle) {
     EXPECT_EQ(item(k)->getOpacity(), 255);
     EXPECT_EQ(item(k)->getPosition(), targets[static_cast<std::size_t>(k - 3)]);
     EXPECT_EQ(playsOf("Particle1.mp3"), bursts + 1);
-    EXPECT_EQ(room()->doneCount, k - 2);
+    EXPECT_EQ(room()->view().doneCount, k - 2);
     EXPECT_THAT(armedItems(), ElementsAre(k + 1));
     EXPECT_TRUE(handShownAt(item(k + 1)->getPosition()));
   }
@@ -132,11 +133,11 @@ TEST_F(RoomFlow, TheLastTapStartsTheTwoSecondDelayAndTapsDuringItDoNothing) {
   playMiniGameOf(3);
   EXPECT_EQ(item(3)->getFileName(), "22BgItem1.png");
   EXPECT_THAT(armedItems(), ElementsAre(9));
-  EXPECT_TRUE(handShownAt(room()->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(room()->view().taskTargets[1]));
   playMiniGameOf(9);
   EXPECT_EQ(item(9)->getFileName(), "22BgItem2.png");
   EXPECT_THAT(armedItems(), ElementsAre(7));
-  EXPECT_TRUE(handShownAt(room()->taskTargets[2]));
+  EXPECT_TRUE(handShownAt(room()->view().taskTargets[2]));
 
   tapItem(7);
   EXPECT_THAT(armedItems(), ElementsAre(8));
@@ -144,13 +145,13 @@ TEST_F(RoomFlow, TheLastTapStartsTheTwoSecondDelayAndTapsDuringItDoNothing) {
   EXPECT_THAT(armedItems(), ElementsAre(6));
   tapItem(6);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_EQ(room()->doneCount, 5);
+  EXPECT_EQ(room()->view().doneCount, 5);
 
   const std::size_t sounds = world().effectFilesPlayed().size();
   harness().advance(1.0);
   for (int k : {6, 7, 8, 3, 9}) tapItem(k);
   EXPECT_EQ(world().effectFilesPlayed().size(), sounds);
-  EXPECT_EQ(room()->doneCount, 5);
+  EXPECT_EQ(room()->view().doneCount, 5);
   EXPECT_FALSE(storedCleaned(22));
   harness().advance(1.1);
   EXPECT_TRUE(storedCleaned(22));
@@ -173,7 +174,7 @@ class UnlistedCode : public RoomFlow, public ::testing::WithParamInterface<Unlis
 TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
   const UnlistedCase& c = GetParam();
   open(c.level);
-  if (!room()->taskItems.empty()) dirtPhaseEnds();
+  if (!room()->view().taskItems.empty()) dirtPhaseEnds();
   openStandInPopup();
   std::vector<std::string> pictures;
   std::vector<std::uint8_t> opacities;
@@ -182,7 +183,7 @@ TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
     pictures.push_back(item(k)->getFileName());
     opacities.push_back(item(k)->getOpacity());
   }
-  const std::string background = room()->background->getFileName();
+  const std::string background = room()->view().background->getFileName();
   const std::vector<int> armed = armedItems();
   const std::size_t sounds = world().effectFilesPlayed().size();
 
@@ -198,9 +199,9 @@ TEST_P(UnlistedCode, APopupClosingForACodeTheLevelDoesNotListChangesNothing) {
   }
   EXPECT_EQ(picturesAfter, pictures);
   EXPECT_EQ(opacitiesAfter, opacities);
-  EXPECT_EQ(room()->background->getFileName(), background);
+  EXPECT_EQ(room()->view().background->getFileName(), background);
   EXPECT_EQ(armedItems(), armed);
-  EXPECT_EQ(room()->doneCount, 0);
+  EXPECT_EQ(room()->view().doneCount, 0);
   EXPECT_EQ(world().effectFilesPlayed().size(), sounds);
   EXPECT_FALSE(storedCleaned(c.level));
 }
@@ -219,25 +220,25 @@ TEST_F(RoomFlow, Level8PlaysTwoTasksThenItsDirtPhaseFromTheLeftThenItsThirdTask)
   // No dirt phase yet: the first room task is armed at once and the dustbin stays off screen.
   EXPECT_THAT(armedItems(), ElementsAre(5));
   EXPECT_TRUE(handShownAt(item(5)->getPosition()));
-  const float binX = r->dirtLayer->binBody->getPositionX();
+  const float binX = r->view().dirtLayer->view().binBody->getPositionX();
   EXPECT_LT(binX, roomtest::visibleArea().getMinX());
   harness().advance(3.0);
-  EXPECT_EQ(r->dirtLayer->binBody->getPositionX(), binX);
+  EXPECT_EQ(r->view().dirtLayer->view().binBody->getPositionX(), binX);
 
   playMiniGameOf(5);
   EXPECT_EQ(item(5)->getOpacity(), 0);
   EXPECT_THAT(armedItems(), ElementsAre(6));
-  EXPECT_TRUE(handShownAt(r->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(r->view().taskTargets[1]));
 
   playMiniGameOf(6);
   EXPECT_EQ(item(6)->getOpacity(), 0);
-  EXPECT_EQ(r->doneCount, 2);
+  EXPECT_EQ(r->view().doneCount, 2);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_FALSE(r->handIcon->isVisible());
+  EXPECT_FALSE(r->view().handIcon->isVisible());
 
   // The dustbin now rolls in from the left.
   harness().advance(2.5);
-  EXPECT_GT(r->dirtLayer->binBody->getPositionX(), binX + 900.0f);
+  EXPECT_GT(r->view().dirtLayer->view().binBody->getPositionX(), binX + 900.0f);
   EXPECT_THAT(armedItems(), IsEmpty());
 
   // The dirt phase's end arms the third task, at index 2.
@@ -274,9 +275,9 @@ TEST_F(RoomFlow, Level7BringsItsThirdItemInAndSendsItBack) {
   EXPECT_EQ(item(2)->getOpacity(), 0);
   EXPECT_THAT(armedItems(), IsEmpty());
   harness().advance(1.6);
-  EXPECT_EQ(item(3)->getPosition(), r->taskTargets[1]);
+  EXPECT_EQ(item(3)->getPosition(), r->view().taskTargets[1]);
   EXPECT_THAT(armedItems(), ElementsAre(3));
-  EXPECT_TRUE(handShownAt(r->taskTargets[1]));
+  EXPECT_TRUE(handShownAt(r->view().taskTargets[1]));
 
   playMiniGameOf(3);
   EXPECT_EQ(item(3)->getFileName(), "7BgItem3.png");
@@ -347,19 +348,19 @@ TEST_P(CleanedRoom, OpensWithItsCleanedLookAndArmsNothing) {
   for (const auto& [k, picture] : c.pictures) EXPECT_EQ(item(k)->getFileName(), picture);
   for (int k : c.hidden) EXPECT_EQ(item(k)->getOpacity(), 0) << "item " << k;
   for (int k : c.shown) EXPECT_EQ(item(k)->getOpacity(), 255) << "item " << k;
-  EXPECT_EQ(r->background->getFileName(),
+  EXPECT_EQ(r->view().background->getFileName(),
             c.background.empty() ? std::to_string(c.level) + "Bg.jpg" : c.background);
   // Every tap-to-fix task stands fixed at its target.
-  for (std::size_t i = 0; i < r->taskItems.size(); ++i) {
-    const engine::Sprite* s = item(r->taskItems[i]);
+  for (std::size_t i = 0; i < r->view().taskItems.size(); ++i) {
+    const engine::Sprite* s = item(r->view().taskItems[i]);
     if (s->getTag() == RoomView::kTapToFixTag) {
       EXPECT_EQ(s->getRotation(), 0.0f);
-      EXPECT_EQ(s->getPosition(), r->taskTargets[i]);
+      EXPECT_EQ(s->getPosition(), r->view().taskTargets[i]);
     }
   }
   harness().advance(6.0);
   EXPECT_THAT(armedItems(), IsEmpty());
-  EXPECT_TRUE(isParked(r->handIcon));
+  EXPECT_TRUE(isParked(r->view().handIcon));
 }
 
 std::vector<std::pair<int, std::string>> trayPicturesOnTheirPlaces(int level, int last,
@@ -405,6 +406,85 @@ TEST_F(RoomFlow, ACleanedLevel14ShowsItsCurtainsOpenWithoutTheFilm) {
   EXPECT_EQ(item(4)->getPositionX(), 219.0f - 1024.0f);
 }
 
+// A room played to its end, task by task, and the same room opened again once cleaned show the
+// same thing on the screen: the cleaned look is what playing every task leaves behind.
+class PlayedThenCleaned : public RoomFlow, public ::testing::WithParamInterface<int> {
+ protected:
+  struct Seen {
+    std::string picture;
+    int opacity;
+    bool visible;
+    float rotation;
+    engine::Vec2 at;
+  };
+  // What the screen shows of each item that lies (even in part) on it; off-screen items are left
+  // out, as nothing of them is seen.
+  std::map<int, Seen> onScreen() const {
+    std::map<int, Seen> seen;
+    for (int k = 0; k < RoomView::kItemCount; ++k) {
+      const engine::Sprite* s = item(k);
+      if (s == nullptr || !s->getBoundingBox().intersectsRect(roomtest::visibleArea())) continue;
+      seen[k] = {s->getFileName(), s->getOpacity(), s->isVisible(), s->getRotation(),
+                 s->getPosition()};
+    }
+    return seen;
+  }
+
+  // Taps every armed task, or plays its mini-game, until the level is recorded cleaned.
+  void playToTheEnd(int level) {
+    // Level 8 starts with its own tasks; its dirt phase comes after its second one.
+    if (level != 8) dirtPhaseEnds();
+    for (double waited = 0.0; !storedCleaned(level);) {
+      const std::vector<int> armed = armedItems();
+      if (armed.empty()) {
+        ASSERT_LT(waited, 30.0) << "nothing armed and the level not cleaned";
+        harness().advance(0.25);
+        waited += 0.25;
+        continue;
+      }
+      ASSERT_EQ(armed.size(), 1u);
+      const int k = armed.front();
+      const int code = item(k)->getTag();
+      if (code == RoomView::kTapToFixTag) {
+        tapItem(k);
+      } else {
+        playMiniGameOf(k);
+        if (level == 8 && code == 77) dirtPhaseEnds();
+      }
+    }
+  }
+};
+
+TEST_P(PlayedThenCleaned, ShowTheSameRoom) {
+  const int level = GetParam();
+  open(level);
+  playToTheEnd(level);
+  const std::map<int, Seen> played = onScreen();
+  const std::string playedBackground = room()->view().background->getFileName();
+
+  open(level);  // now recorded cleaned
+  const std::map<int, Seen> cleaned = onScreen();
+  EXPECT_EQ(room()->view().background->getFileName(), playedBackground);
+  std::vector<int> playedItems, cleanedItems;
+  for (const auto& entry : played) playedItems.push_back(entry.first);
+  for (const auto& entry : cleaned) cleanedItems.push_back(entry.first);
+  ASSERT_EQ(playedItems, cleanedItems) << "items on the screen";
+  for (const auto& [k, was] : played) {
+    const Seen& is = cleaned.at(k);
+    EXPECT_EQ(is.picture, was.picture) << "item " << k;
+    EXPECT_EQ(is.opacity, was.opacity) << "item " << k;
+    EXPECT_EQ(is.visible, was.visible) << "item " << k;
+    EXPECT_EQ(is.rotation, was.rotation) << "item " << k;
+    EXPECT_NEAR(is.at.x, was.at.x, 0.01f) << "item " << k;
+    EXPECT_NEAR(is.at.y, was.at.y, 0.01f) << "item " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayedThenCleaned,
+                         ::testing::Values(1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                           18, 19, 20, 21, 22, 23, 24, 25),
+                         [](const auto& tested) { return "Level" + std::to_string(tested.param); });
+
 // --- The router
 // -----------------------------------------------------------------------------------
 
@@ -419,7 +499,7 @@ TEST_F(RoomFlow, DestinationTwoBuildsTheRoomOfViewNo) {
   ASSERT_EQ(scene->getChildrenCount(), 1u);
   auto* r = dynamic_cast<RoomView*>(scene->childAt(0));
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->background->getFileName(), "12Bg.jpg");
+  EXPECT_EQ(r->view().background->getFileName(), "12Bg.jpg");
 }
 
 }  // namespace
