@@ -1,14 +1,16 @@
 // The browser host: the game in a page. The page's address gives the testers' options
 // (PageAddress.h); the frame loop runs on the browser's animation frames; the first finger or the
 // mouse plays, Escape is the back key; a hidden page sends the game to the background and holds
-// its sounds. The drawing surface takes the window's size in device pixels when the page opens,
-// and the canvas showing it is fitted into the window as the window changes.
+// its sounds. The frames are drawn with the engine's OpenGL ES canvas into a WebGL 2 context on
+// the page's canvas (on the CPU through cairo where the browser gives no WebGL 2). The drawing
+// surface takes the window's size in device pixels when the page opens; when the window or its
+// pixel ratio changes it is made again at the device pixels the canvas then covers, in the same
+// shape, and the canvas is fitted into the window.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -33,10 +35,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/web/PageSettings.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/RenderBackend.h"
 #include "game/host/HostHelper.h"
 #include "player/Player.h"
 #include "player/PlayerInput.h"
 #include "web/PageAddress.h"
+#include "web/PageSurface.h"
 #include "web/WebHostServices.h"
 
 namespace {
@@ -85,6 +89,7 @@ EM_JS(void, tidyburg_place_canvas,
         canvas.style.height = shownHeight + "px";
       });
 
+// Where the browser gives no WebGL 2: the frame drawn on the CPU, copied into a 2D context.
 EM_JS(void, tidyburg_present, (const std::uint8_t* pixels, int width, int height), {
   const canvas = document.getElementById("canvas");
   if (!Module.tidyburgContext) Module.tidyburgContext = canvas.getContext("2d", {alpha : false});
@@ -99,33 +104,6 @@ std::string takeText(char* text) {
   std::string copy(text != nullptr ? text : "");
   std::free(text);
   return copy;
-}
-
-// The surface for a window of `cssWidth` x `cssHeight` at `ratio` device pixels a CSS pixel: the
-// window in device pixels, held to what the game can be played on (desktop::parseSurfaceSize):
-// a too thin window gets the widest playable surface, shown with bands.
-std::pair<int, int> surfaceFor(double cssWidth, double cssHeight, double ratio) {
-  double w = std::max(1.0, cssWidth * ratio), h = std::max(1.0, cssHeight * ratio);
-  const double aspect = desktop::kMaxSurfaceAspect;
-  if (w > h * aspect) w = h * aspect;
-  if (h > w * aspect) h = w * aspect;
-  const double pixels = w * h;
-  if (pixels > static_cast<double>(desktop::kMaxSurfacePixels)) {
-    const double scale = std::sqrt(static_cast<double>(desktop::kMaxSurfacePixels) / pixels);
-    w *= scale;
-    h *= scale;
-  }
-  const double least = desktop::kMinSurfaceSide;
-  if (w < least || h < least) {
-    const double scale = least / std::min(w, h);
-    w *= scale;
-    h *= scale;
-  }
-  auto side = [](double v) {
-    return std::clamp(static_cast<int>(std::floor(v)), desktop::kMinSurfaceSide,
-                      desktop::kMaxSurfaceSide);
-  };
-  return {side(w), side(h)};
 }
 
 class WebHost {
@@ -151,16 +129,19 @@ class WebHost {
         std::make_unique<engine::RecordingAudio>(std::make_unique<engine::WebAudio>()));
     HostHelper::setFallbackServices(&services_);
 
-    const auto [width, height] =
-        surfaceFor(tidyburg_window_width(), tidyburg_window_height(), tidyburg_pixel_ratio());
+    window_ = currentWindow();
+    opening_ = web::openingSurface(window_.width, window_.height, window_.ratio);
+    const auto [width, height] = opening_;
     surface_ = {static_cast<float>(width), static_cast<float>(height)};
-    rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // The canvas takes the surface's size first: a WebGL context's drawing buffer is the canvas's.
+    placeCanvas();
+    drawWithWebGl();
     renderer_ = std::make_unique<engine::CanvasRenderer>(width, height);
     engine::Director& director = engine::Director::instance();
     director.setFrameSize(surface_);
     director.setRenderer(renderer_.get());
-    placeCanvas();
-    std::cout << "web: surface " << width << "x" << height << std::endl;
+    std::cout << "web: surface " << width << "x" << height << ", drawn with "
+              << engine::renderBackendName(renderer_->backend()) << std::endl;
 
     app_ = engine::createApplication();
     if (!app_) throw std::runtime_error("no application to run");
@@ -187,6 +168,7 @@ class WebHost {
         std::clamp(static_cast<float>((now - last_) / 1000.0), 0.0f, kLongestFrame);
     last_ = now;
     if (hidden_) return;
+    followWindow();
     engine::Director& director = engine::Director::instance();
     if (player_ && !autoplayDone_) {
       // As fast as the page allows: fixed steps, only the last one drawn.
@@ -248,11 +230,47 @@ class WebHost {
               << std::endl;
   }
 
+  // Makes a WebGL 2 context on the page's canvas current and draws with OpenGL ES through it.
+  // Without one the frames are drawn on the CPU, and the page says so.
+  static void drawWithWebGl() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    // The frame is opaque and fills the canvas: no alpha, depth or stencil, and the game's own
+    // filtering instead of the browser's multisampling.
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    // What the page shows can be read back after it is shown (a screenshot, a copy of the canvas),
+    // not only while the frame is being drawn.
+    attributes.preserveDrawingBuffer = EM_TRUE;
+    std::string error;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+        emscripten_webgl_create_context("#canvas", &attributes);
+    if (context <= 0) {
+      error = "the browser gives no WebGL 2 context";
+    } else if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+      error = "the page's WebGL 2 context cannot be made current";
+    } else if (engine::useRenderBackend(engine::RenderBackend::Gles, error)) {
+      return;
+    }
+    const std::string problem = error + ": the frames are drawn on the CPU";
+    tidyburg_show_problem(problem.c_str());
+  }
+
   void present() {
+    const int width = renderer_->width(), height = renderer_->height();
+    if (renderer_->backend() == engine::RenderBackend::Gles) {
+      // The canvas's drawing buffer is the surface's size; the page shows it where it fits.
+      renderer_->present(width, height, 0, 0, width, height);
+      return;
+    }
     // The frame is premultiplied BGRA and opaque; the canvas takes straight RGBA.
+    rgba_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const std::uint8_t* frame = renderer_->data();
-    const int width = renderer_->width(), height = renderer_->height(),
-              stride = renderer_->stride();
+    const int stride = renderer_->stride();
     std::uint8_t* out = rgba_.data();
     for (int y = 0; y < height; ++y) {
       const std::uint8_t* row = frame + static_cast<std::ptrdiff_t>(y) * stride;
@@ -264,6 +282,32 @@ class WebHost {
       }
     }
     tidyburg_present(rgba_.data(), width, height);
+  }
+
+  // The window's size in CSS pixels and its device pixel ratio.
+  struct Window {
+    double width = 0, height = 0, ratio = 1;
+    bool operator==(const Window&) const = default;
+  };
+  static Window currentWindow() {
+    return {tidyburg_window_width(), tidyburg_window_height(), tidyburg_pixel_ratio()};
+  }
+
+  // Looked at every frame, as a change of the pixel ratio alone (the page dragged to another
+  // screen, a zoom) need not come with a resize event: the surface is made again at the device
+  // pixels the canvas now covers, in the shape the game laid itself out for.
+  void followWindow() {
+    const Window now = currentWindow();
+    if (now == window_) return;
+    window_ = now;
+    const auto [width, height] = web::resizedSurface(opening_, now.width, now.height, now.ratio);
+    if (width != renderer_->width() || height != renderer_->height()) {
+      surface_ = {static_cast<float>(width), static_cast<float>(height)};
+      renderer_->resize(width, height);
+      engine::Director::instance().setFrameSize(surface_);
+      std::cout << "web: surface " << width << "x" << height << std::endl;
+    }
+    placeCanvas();
   }
 
   desktop::SurfaceFit windowFit() const {
@@ -392,7 +436,8 @@ class WebHost {
   }
 
   static EM_BOOL onResize(int, const EmscriptenUiEvent*, void* self) {
-    static_cast<WebHost*>(self)->placeCanvas();
+    auto& host = *static_cast<WebHost*>(self);
+    if (!host.hidden_) host.followWindow();
     return EM_FALSE;
   }
 
@@ -426,6 +471,8 @@ class WebHost {
   std::unique_ptr<engine::CanvasRenderer> renderer_;
   std::unique_ptr<engine::Application> app_;
   engine::Size surface_;
+  web::SurfaceSize opening_;
+  Window window_;
   std::vector<std::uint8_t> rgba_;
   player::DirectorInput playerInput_;
   std::unique_ptr<player::Player> player_;

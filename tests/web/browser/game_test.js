@@ -15,17 +15,26 @@ const { launch, serve } = require('./devtools');
 const [site, desktopProgram, pack] = process.argv.slice(2);
 const kSeconds = 60;
 
-// Share of the canvas's pixels that are not black, and how many colours a sample of it shows.
+// Share of the canvas's pixels that are not black, and how many colours a sample of it shows; the
+// canvas (WebGL's or the CPU's 2D one) is read through a copy, as a screenshot of it would be, and
+// says which context it has.
 const kCanvasLook = `(() => {
   const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width;
+  copy.height = canvas.height;
+  const context = copy.getContext('2d');
+  context.drawImage(canvas, 0, 0);
+  const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  const drawnBy = canvas.getContext('webgl2') ? 'webgl2' : 'other';
   let lit = 0;
   const colours = new Set();
   for (let i = 0; i < data.length; i += 4) {
     if (data[i] + data[i + 1] + data[i + 2] > 30) ++lit;
     if (i % 400 === 0) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
   }
-  return { width: canvas.width, height: canvas.height, lit: lit / (data.length / 4), colours: colours.size };
+  return { width: canvas.width, height: canvas.height, lit: lit / (data.length / 4), colours: colours.size,
+           drawnBy };
 })()`;
 
 async function frames(page) {
@@ -57,27 +66,92 @@ function desktopProgress(levels, seed, size) {
   }
 }
 
+// The title on a 1024x768 page, drawn for a while.
+async function openTitle(browser, url) {
+  const page = await browser.newPage(1024, 768);
+  await page.open(`${url}/index.html?seed=5`);
+  await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
+  await waitForFrames(page, 30);
+  return page;
+}
+
+// Where the title's play button is (left, a little above the middle), once its entrance settled.
+async function titlePlayButton() {
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  return { x: 180, y: 375, id: 0 };
+}
+
 const cases = {
   async 'the title draws and a tap on its play button opens the city map'(browser, url) {
-    const page = await browser.newPage(1024, 768);
-    await page.open(`${url}/index.html?seed=5`);
-    await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
-    await waitForFrames(page, 30);
+    const page = await openTitle(browser, url);
     const look = await page.evaluate(kCanvasLook);
     assert.equal(look.width, 1024);
     assert.equal(look.height, 768);
+    assert.equal(look.drawnBy, 'webgl2', 'the page draws through WebGL 2');
     assert.ok(look.lit > 0.9, `the title covers the canvas, lit ${look.lit}`);
     assert.ok(look.colours > 20, `the title is a picture, ${look.colours} colours`);
-    // Let the title's entrance settle, then touch its play button (left, a little above the middle).
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const point = await titlePlayButton();
     const from = page.console.length;
-    const point = { x: 180, y: 375, id: 0 };
     await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
     // A second finger while the first is down is no touch of the game's.
     await page.send('Input.dispatchTouchEvent',
                     { type: 'touchStart', touchPoints: [point, { x: 900, y: 700, id: 1 }] });
     await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     await page.waitForConsole(/^web: scene LevelScreenScroll/, kSeconds, from);
+    assert.deepEqual(errorsOf(page), []);
+    await page.send('Page.close');
+  },
+
+  async 'a touch the browser cancels is no tap and leaves the next finger free to play'(browser, url) {
+    const page = await openTitle(browser, url);
+    const play = await titlePlayButton();
+    const from = page.console.length;
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [play] });
+    await page.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    // Released without a tap: the title stays.
+    const framesAfterCancel = (await frames(page)) + 30;
+    await waitForFrames(page, framesAfterCancel);
+    assert.ok(!page.console.slice(from).some((entry) => /^web: scene LevelScreenScroll/.test(entry.text)),
+              'a cancelled touch opened the map');
+    // A finger still held after the cancel would keep every new one out.
+    await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...play, id: 1 }] });
+    await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForConsole(/^web: scene LevelScreenScroll/, kSeconds, from);
+    assert.deepEqual(errorsOf(page), []);
+    await page.send('Page.close');
+  },
+
+  async 'the surface follows the window and its pixel ratio in the shape the game opened with'(browser, url) {
+    const page = await browser.newPage(1024, 768);
+    await page.open(`${url}/index.html?seed=5`);
+    await page.waitForConsole(/^web: surface 1024x768, drawn with gles$/, kSeconds);
+    await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
+    const placed = `(() => {
+      const canvas = document.getElementById('canvas');
+      return { width: canvas.width, height: canvas.height, left: canvas.style.left,
+               top: canvas.style.top, shownWidth: canvas.style.width, shownHeight: canvas.style.height };
+    })()`;
+    // Each window: the surface made for it, and where the canvas shows it (CSS pixels).
+    const windows = [
+      { width: 1024, height: 768, ratio: 2, surface: [2048, 1536], shown: ['0px', '0px', '1024px', '768px'] },
+      { width: 1200, height: 600, ratio: 1, surface: [800, 600], shown: ['200px', '0px', '800px', '600px'] },
+      { width: 600, height: 900, ratio: 1.5, surface: [900, 675], shown: ['0px', '225px', '600px', '450px'] },
+    ];
+    for (const window of windows) {
+      const from = page.console.length;
+      await page.send('Emulation.setDeviceMetricsOverride', {
+        width: window.width, height: window.height, deviceScaleFactor: window.ratio, mobile: false,
+      });
+      const [w, h] = window.surface;
+      await page.waitForConsole(new RegExp(`^web: surface ${w}x${h}$`), kSeconds, from);
+      await waitForFrames(page, (await frames(page)) + 5);
+      const canvas = await page.evaluate(placed);
+      const where = `${window.width}x${window.height} at ${window.ratio}`;
+      assert.deepEqual([canvas.width, canvas.height], window.surface, where);
+      assert.deepEqual([canvas.left, canvas.top, canvas.shownWidth, canvas.shownHeight], window.shown, where);
+      const look = await page.evaluate(kCanvasLook);
+      assert.ok(look.lit > 0.9, `the title fills the new surface at ${where}, lit ${look.lit}`);
+    }
     assert.deepEqual(errorsOf(page), []);
     await page.send('Page.close');
   },
