@@ -98,7 +98,11 @@ EM_JS(void, tidyburg_present, (const std::uint8_t* pixels, int width, int height
   Module.tidyburgContext.putImageData(image, 0, 0);
 });
 
-EM_JS(void, tidyburg_mark_frame, (int frames), { Module.tidyburgFrames = frames; });
+// For whoever watches the page (its tests): frames drawn, and the game time the last one shows.
+EM_JS(void, tidyburg_mark_frame, (int frames, double gameTime), {
+  Module.tidyburgFrames = frames;
+  Module.tidyburgGameTime = gameTime;
+});
 
 std::string takeText(char* text) {
   std::string copy(text != nullptr ? text : "");
@@ -189,7 +193,7 @@ class WebHost {
       noteScene();
     }
     present();
-    tidyburg_mark_frame(++frames_);
+    tidyburg_mark_frame(++frames_, director.gameTime());
   }
 
  private:

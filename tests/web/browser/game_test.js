@@ -15,17 +15,25 @@ const { launch, serve } = require('./devtools');
 const [site, desktopProgram, pack] = process.argv.slice(2);
 const kSeconds = 60;
 
-// Share of the canvas's pixels that are not black, and how many colours a sample of it shows; the
-// canvas (WebGL's or the CPU's 2D one) is read through a copy, as a screenshot of it would be, and
-// says which context it has.
+// The pixels of a picture or a canvas (WebGL's or a 2D one), as an ImageData, read through a 2D
+// copy as a screenshot would read them (a function for the page).
+const kPixelsOf = `((source) => {
+  const copy = document.createElement('canvas');
+  copy.width = source.width;
+  copy.height = source.height;
+  const context = copy.getContext('2d');
+  context.drawImage(source, 0, 0);
+  return context.getImageData(0, 0, source.width, source.height);
+})`;
+
+// The page's canvas now (an expression for the page).
+const kCanvasPixels = `${kPixelsOf}(document.getElementById('canvas'))`;
+
+// Share of the canvas's pixels that are not black, how many colours a sample of it shows, and
+// which context draws it.
 const kCanvasLook = `(() => {
   const canvas = document.getElementById('canvas');
-  const copy = document.createElement('canvas');
-  copy.width = canvas.width;
-  copy.height = canvas.height;
-  const context = copy.getContext('2d');
-  context.drawImage(canvas, 0, 0);
-  const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  const data = ${kCanvasPixels}.data;
   const drawnBy = canvas.getContext('webgl2') ? 'webgl2' : 'other';
   let lit = 0;
   const colours = new Set();
@@ -81,6 +89,98 @@ async function titlePlayButton() {
   return { x: 180, y: 375, id: 0 };
 }
 
+// The desktop's cairo frames and the page's are compared within the tolerance the OpenGL ES
+// canvas keeps to cairo's on the desktop (tests/frames/BackendTolerance.h): a channel may differ
+// by a few rounding steps, a 16x16 block's mean by less.
+const kFrameTolerance = { channel: 16, blockMean: 3.0, blockSide: 16 };
+
+// Keeps the frame the page shows now, with its game time (both read in one go, between frames).
+const kKeepFrame = `(() => {
+  window.keptFrame = ${kCanvasPixels};
+  return Module.tidyburgGameTime;
+})()`;
+
+// Compares the kept frame with the desktop's shots around its moment (PNGs in base64, `nearest`
+// the one of its moment) where the desktop's own frames stand still: what moves at all among the
+// shots (and two pixels round it) is left out, as its phase cannot be matched between a fixed
+// step and a browser's frames. What is compared must then lie within the tolerance.
+const compareKeptFrame = (shots, nearest) => `(async () => {
+  const decode = async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    return ${kPixelsOf}(image);
+  };
+  const shots = await Promise.all(${JSON.stringify(shots)}.map(decode));
+  const page = window.keptFrame;
+  const { width, height } = page;
+  if (shots.some((shot) => shot.width !== width || shot.height !== height)) return { sameSize: false };
+  const moving = new Uint8Array(width * height);
+  for (let p = 0; p < width * height; ++p)
+    for (const shot of shots)
+      for (let k = 0; k < 3; ++k)
+        if (shot.data[p * 4 + k] !== shots[0].data[p * 4 + k]) moving[p] = 1;
+  const left = new Uint8Array(width * height);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      if (!moving[y * width + x]) continue;
+      for (let dy = -2; dy <= 2; ++dy)
+        for (let dx = -2; dx <= 2; ++dx) {
+          const xx = x + dx, yy = y + dy;
+          if (xx >= 0 && yy >= 0 && xx < width && yy < height) left[yy * width + xx] = 1;
+        }
+    }
+  const desktop = shots[${nearest}].data;
+  let compared = 0, largestChannel = 0, channelAt = null, largestBlockMean = 0, blockAt = null;
+  const side = ${kFrameTolerance.blockSide};
+  for (let by = 0; by < height; by += side)
+    for (let bx = 0; bx < width; bx += side) {
+      const sums = [0, 0, 0];
+      let count = 0, cells = 0;
+      for (let y = by; y < Math.min(by + side, height); ++y)
+        for (let x = bx; x < Math.min(bx + side, width); ++x) {
+          ++cells;
+          const p = y * width + x;
+          if (left[p]) continue;
+          ++count;
+          for (let k = 0; k < 3; ++k) {
+            const d = page.data[p * 4 + k] - desktop[p * 4 + k];
+            sums[k] += d;
+            if (Math.abs(d) > largestChannel) { largestChannel = Math.abs(d); channelAt = [x, y]; }
+          }
+        }
+      compared += count;
+      if (count * 2 < cells) continue;  // a block mostly of moving pixels says little
+      for (let k = 0; k < 3; ++k)
+        if (Math.abs(sums[k] / count) > largestBlockMean) {
+          largestBlockMean = Math.abs(sums[k] / count);
+          blockAt = [bx, by];
+        }
+    }
+  return { sameSize: true, compared: compared / (width * height), largestChannel, channelAt,
+           largestBlockMean, blockAt };
+})()`;
+
+// The desktop's shots at `times` (game seconds) of a headless run with `args`, in base64.
+function desktopShots(args, times) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tidyburg-web-shots-'));
+  try {
+    let script = '', now = 0;
+    times.forEach((time, i) => {
+      script += `wait ${(time - now).toFixed(4)}\nshot ${path.join(folder, `${i}.png`)}\n`;
+      now = time;
+    });
+    fs.writeFileSync(path.join(folder, 'script.txt'), script);
+    fs.mkdirSync(path.join(folder, 'data'));
+    execFileSync(desktopProgram, ['--headless', ...args, '--data-dir', path.join(folder, 'data'),
+                                  '--assets', pack, '--script', path.join(folder, 'script.txt')],
+                 { stdio: 'ignore' });
+    return times.map((_, i) => fs.readFileSync(path.join(folder, `${i}.png`)).toString('base64'));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 const cases = {
   async 'the title draws and a tap on its play button opens the city map'(browser, url) {
     const page = await openTitle(browser, url);
@@ -100,6 +200,33 @@ const cases = {
     await page.waitForConsole(/^web: scene LevelScreenScroll/, kSeconds, from);
     assert.deepEqual(errorsOf(page), []);
     await page.send('Page.close');
+  },
+
+  async 'the title and a room look as the desktop draws them with cairo at the same moment'(browser, url) {
+    // Each screen once it has settled: the page's frame against the desktop's around its moment.
+    for (const screen of [{ name: 'title', query: '', args: [], from: 5 },
+                          { name: 'room of level 1', query: '&level=1', args: ['--level', '1'], from: 8 }]) {
+      const page = await browser.newPage(1024, 768);
+      await page.open(`${url}/index.html?seed=5${screen.query}`);
+      const deadline = Date.now() + kSeconds * 1000;
+      while ((await page.evaluate('Module.tidyburgGameTime || 0')) < screen.from) {
+        if (Date.now() > deadline) throw new Error(`the ${screen.name} never reached ${screen.from} s`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const moment = await page.evaluate(kKeepFrame);
+      const step = 0.2, times = [];
+      for (let i = -5; i <= 5; ++i) times.push(Math.max(0.1, moment + i * step));
+      const shots = desktopShots(['--size', '1024x768', '--seed', '5', ...screen.args], times);
+      const d = await page.evaluate(compareKeptFrame(shots, 5));
+      const what = `${screen.name} at ${moment.toFixed(2)} s: ${JSON.stringify(d)}`;
+      assert.ok(d.sameSize, what);
+      assert.ok(d.compared > 0.8, `most of the ${what} stands still and is compared`);
+      assert.ok(d.largestChannel <= kFrameTolerance.channel, what);
+      assert.ok(d.largestBlockMean <= kFrameTolerance.blockMean, what);
+      console.log(`  ${what}`);
+      assert.deepEqual(errorsOf(page), []);
+      await page.send('Page.close');
+    }
   },
 
   async 'a touch the browser cancels is no tap and leaves the next finger free to play'(browser, url) {
