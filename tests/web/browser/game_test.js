@@ -202,10 +202,11 @@ const cases = {
     await page.send('Page.close');
   },
 
-  async 'the title and a room look as the desktop draws them with cairo at the same moment'(browser, url) {
+  async 'the title, a room and a scrubbing game look as the desktop draws them with cairo'(browser, url) {
     // Each screen once it has settled: the page's frame against the desktop's around its moment.
     for (const screen of [{ name: 'title', query: '', args: [], from: 5 },
-                          { name: 'room of level 1', query: '&level=1', args: ['--level', '1'], from: 8 }]) {
+                          { name: 'room of level 1', query: '&level=1', args: ['--level', '1'], from: 8 },
+                          { name: 'scrubbing game 51', query: '&popup=51', args: ['--popup', '51'], from: 10 }]) {
       const page = await browser.newPage(1024, 768);
       await page.open(`${url}/index.html?seed=5${screen.query}`);
       const deadline = Date.now() + kSeconds * 1000;
@@ -214,10 +215,12 @@ const cases = {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
       const moment = await page.evaluate(kKeepFrame);
-      const step = 0.2, times = [];
-      for (let i = -5; i <= 5; ++i) times.push(Math.max(0.1, moment + i * step));
+      // Three seconds either side: a hint hand resting through part of its round still shows its
+      // whole way.
+      const step = 0.25, around = 12, times = [];
+      for (let i = -around; i <= around; ++i) times.push(Math.max(0.1, moment + i * step));
       const shots = desktopShots(['--size', '1024x768', '--seed', '5', ...screen.args], times);
-      const d = await page.evaluate(compareKeptFrame(shots, 5));
+      const d = await page.evaluate(compareKeptFrame(shots, around));
       const what = `${screen.name} at ${moment.toFixed(2)} s: ${JSON.stringify(d)}`;
       assert.ok(d.sameSize, what);
       assert.ok(d.compared > 0.8, `most of the ${what} stands still and is compared`);
