@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/AffineTransform.h"
 #include "engine/core/Color.h"
@@ -9,6 +13,8 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class PictureCopyCache;
 
 // How a picture combines with what is already drawn.
 //   Normal:   source over destination.
@@ -64,6 +70,95 @@ class Canvas {
   // The texture the canvas draws into, when it draws into one: a node never draws a texture into
   // itself (reading and writing the same pixels at once).
   virtual const Texture* target() const = 0;
+};
+
+// One thing the nodes asked a frame to draw, in the order they asked: a picture, or a clearing of
+// the whole surface.
+struct FrameDraw {
+  TextureDraw draw;
+  AffineTransform world;
+  std::optional<Color4F> clear;
+};
+
+// What drawing the last frame cost the backend.
+struct FrameStats {
+  // Pictures painted, or on a device the draw calls issued (one per run of draws with the same
+  // texture and blend, and one per clear).
+  std::size_t drawCalls = 0;
+  // Pictures copied to the device in the frame (first uploads and changed pictures): 0 for a
+  // backend that draws from the pictures' own memory.
+  std::size_t uploads = 0;
+  std::size_t uploadedBytes = 0;
+};
+
+// Draws whole frames of a scene into one frame texture, frame after frame, keeping between frames
+// whatever its backend keeps (caches, device copies). The frame renderer records a frame's draws
+// and hands them over at once, so that a backend may look at the whole frame before drawing any
+// of it; the game never sees which backend it is.
+class FrameCanvas {
+ public:
+  virtual ~FrameCanvas() = default;
+
+  // Clears the frame to opaque black, then draws `draws` in order; world design units map to the
+  // frame's pixels by x·scaleX across and y·scaleY up from the bottom row. The pictures stay alive
+  // until it returns.
+  virtual void drawFrame(const std::vector<FrameDraw>& draws, float scaleX, float scaleY) = 0;
+  virtual const FrameStats& lastFrameStats() const = 0;
+  // Draws of the last frame that reached the surface and were painted, and whether the frame was
+  // cleared (a backend may leave out what cannot show: covered draws, a clearing under a
+  // background).
+  virtual std::size_t drawsPainted() const = 0;
+  virtual bool clearedLastFrame() const = 0;
+  // Such shortcuts change no pixel; off, every draw is painted the plain way (for comparing). A
+  // backend without shortcuts ignores it.
+  virtual void setShortcuts(bool on) = 0;
+  // The copies of scaled and turned pictures a software backend keeps between frames (nullptr
+  // when it keeps none, or before its first frame).
+  virtual const PictureCopyCache* pictureCopies() const = 0;
+  // Bytes kept from frame to frame in the process's memory besides the frame itself.
+  virtual std::size_t keptBytes() const = 0;
+  // Draws `draw` alone into the frame, at one pixel per design unit and outside any frame's
+  // shortcuts, and returns once its pixels are done (on a device: the device has finished, nothing
+  // read back). Drawing benchmarks time their yardstick with it.
+  virtual void drawAloneAndFinish(const TextureDraw& draw) = 0;
+  // Shows the last frame in the box (x, y, width, height), y down, of the window's frame buffer of
+  // windowWidth × windowHeight pixels, the rest black, for a backend that draws into the window
+  // itself; one whose frames the host uploads does nothing.
+  virtual void present(int windowWidth, int windowHeight, int x, int y, int width, int height) = 0;
+};
+
+// What a render texture draws into: one texture, at one pixel per design unit, y up from its
+// bottom row. Between begin() and end() nodes draw through drawTexture; clear() works at any time.
+// Readers of the texture's pixels see what was drawn once it is flushed (end() flushes too).
+class TextureCanvas : public Canvas {
+ public:
+  // Starts drawing; a second begin() before end() is the same as one.
+  virtual void begin() = 0;
+  virtual void end() = 0;
+  virtual bool drawing() const = 0;
+  // Makes everything drawn so far visible to readers of the texture's pixels.
+  virtual void flush() = 0;
+};
+
+// Makes a backend's canvases (see canvasFactory() in RenderBackend.h).
+class CanvasFactory {
+ public:
+  virtual ~CanvasFactory() = default;
+  virtual std::unique_ptr<FrameCanvas> frameCanvas(Texture& frame) const = 0;
+  virtual std::unique_ptr<TextureCanvas> textureCanvas(Texture& texture) const = 0;
+};
+
+// A backend's factory, from its frame canvas and its render-texture canvas (each made from the
+// texture it draws into).
+template <class BackendFrameCanvas, class BackendTextureCanvas>
+class CanvasFactoryOf final : public CanvasFactory {
+ public:
+  std::unique_ptr<FrameCanvas> frameCanvas(Texture& frame) const override {
+    return std::make_unique<BackendFrameCanvas>(frame);
+  }
+  std::unique_ptr<TextureCanvas> textureCanvas(Texture& texture) const override {
+    return std::make_unique<BackendTextureCanvas>(texture);
+  }
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -14,37 +13,25 @@
 
 namespace engine {
 
-class CairoCanvas;
 class PictureCopyCache;
 
 // Draws each frame of the running scene into a surface: cleared to black, then the scene's draw
 // list with the exact-fit policy (the design width spans the surface width, the design height the
 // surface height, as the director's getWinSize() says). It draws with the backend that was current
-// (currentRenderBackend()) when it was made, and keeps it. The pixels read back are ARGB32
-// premultiplied, rows from the top, which SDL uploads as SDL_PIXELFORMAT_ARGB8888, whichever
+// (currentRenderBackend()) when it was made, and keeps it: it records each frame's draws and hands
+// them to that backend's FrameCanvas, never knowing which backend it is. The pixels read back are
+// ARGB32 premultiplied, rows from the top, which SDL uploads as SDL_PIXELFORMAT_ARGB8888, whichever
 // backend drew them.
 //
-// With cairo the surface is the frame's own memory. A frame is first written down whole, then
-// drawn, so that what a later opaque upright picture covers entirely is not painted at all, and
-// when such a picture covers the whole surface (a background) the clearing goes too. These
-// shortcuts and the canvas's own (CairoCanvas) give the very pixels the plain way gives;
-// setShortcuts(false) draws the plain way, for comparing.
-//
-// With OpenGL ES the surface is a frame buffer on the device: pictures are uploaded once and
-// drawn in batches (see GlesCanvas), and the frame's pixels are read back only when asked for
-// (data(), pixel(), frame(), savePng()), once per frame drawn.
+// With cairo the surface is the frame's own memory, and the frame canvas leaves out what later
+// opaque pictures cover (and the clearing under a background) without changing a pixel;
+// setShortcuts(false) draws the plain way, for comparing. With OpenGL ES the surface is a frame
+// buffer on the device, pictures are uploaded once and drawn in batches, and the frame's pixels are
+// read back only when asked for (data(), pixel(), frame(), savePng()), once per frame drawn.
 class CanvasRenderer : public FrameRenderer {
  public:
   // What the last frame cost the backend.
-  struct FrameStats {
-    // Cairo: pictures painted. OpenGL ES: draw calls issued (one per run of draws with the same
-    // texture and blend, and one per clear).
-    std::size_t drawCalls = 0;
-    // Pictures copied to the device in the frame (first uploads and changed pictures): always 0
-    // with cairo.
-    std::size_t uploads = 0;
-    std::size_t uploadedBytes = 0;
-  };
+  using FrameStats = engine::FrameStats;
 
   CanvasRenderer(int surfaceWidth, int surfaceHeight);
   ~CanvasRenderer() override;
@@ -58,9 +45,9 @@ class CanvasRenderer : public FrameRenderer {
   void setShortcuts(bool on);
   // Draws the last frame painted (the others were covered), and whether it cleared the surface.
   // With OpenGL ES every draw that reaches the surface is painted and every frame is cleared.
-  std::size_t drawsPainted() const { return painted_; }
-  bool clearedLastFrame() const { return cleared_; }
-  const FrameStats& lastFrameStats() const { return stats_; }
+  std::size_t drawsPainted() const { return canvas_->drawsPainted(); }
+  bool clearedLastFrame() const { return canvas_->clearedLastFrame(); }
+  const FrameStats& lastFrameStats() const { return canvas_->lastFrameStats(); }
 
   int width() const { return frame_->width(); }
   int height() const { return frame_->height(); }
@@ -90,24 +77,13 @@ class CanvasRenderer : public FrameRenderer {
   void present(int windowWidth, int windowHeight, int x, int y, int width, int height);
 
  private:
-  // What the nodes asked to draw in this frame, in order: a picture, or a clearing of the surface.
-  struct Draw {
-    TextureDraw draw;
-    AffineTransform world;
-    std::optional<Color4F> clear;
-  };
   class Recorder;
-  void renderWithGles(Scene& scene, float sx, float sy);
 
   RenderBackend backend_;
   std::unique_ptr<Texture> frame_;
-  std::unique_ptr<CairoCanvas> canvas_;
-  FrameStats stats_;
-  Size canvasScale_;
+  std::unique_ptr<FrameCanvas> canvas_;  // draws into frame_
   bool shortcuts_ = true;
-  std::vector<Draw> draws_;
-  std::size_t painted_ = 0;
-  bool cleared_ = true;
+  std::vector<FrameDraw> draws_;
 };
 
 }  // namespace engine

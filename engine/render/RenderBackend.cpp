@@ -1,5 +1,7 @@
 #include "engine/render/RenderBackend.h"
 
+#include "engine/render/cairo/CairoCanvasFactory.h"
+#include "engine/render/gles/GlesCanvasFactory.h"
 #include "engine/render/gles/GlesContext.h"
 
 namespace engine {
@@ -36,6 +38,10 @@ bool useRenderBackend(RenderBackend backend, std::string& error) {
 
 RenderBackend currentRenderBackend() {
   return current();
+}
+
+const CanvasFactory& canvasFactory(RenderBackend backend) {
+  return backend == RenderBackend::Gles ? glesCanvasFactory() : cairoCanvasFactory();
 }
 
 }  // namespace engine

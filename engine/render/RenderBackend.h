@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class CanvasFactory;
+
 // What draws the pixels: cairo on the CPU (the reference every pixel test compares against), or
 // OpenGL ES 3.0 as WebGL 2 has it (phones and browsers draw through it).
 enum class RenderBackend { Cairo, Gles };
@@ -26,5 +28,8 @@ bool renderBackendFromName(const std::string& name, RenderBackend& backend);
 // each; the context stays for the process.
 bool useRenderBackend(RenderBackend backend, std::string& error);
 RenderBackend currentRenderBackend();
+
+// The canvases of `backend`: the one place that knows every backend.
+const CanvasFactory& canvasFactory(RenderBackend backend);
 
 }  // namespace engine

@@ -7,9 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/cairo/CairoCanvas.h"
-#include "engine/render/cairo/TurnedStampEraser.h"
-#include "engine/render/gles/GlesCanvas.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 namespace {
@@ -20,34 +18,11 @@ bool isBareFileName(const std::string& name) {
   return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-// What nodes draw into while the texture is drawing: the cairo canvas, except that turned erasing
-// stamps (a stroke draws one per design unit) go through the stamp eraser's cached masks.
-class DrawingCanvas : public Canvas {
- public:
-  DrawingCanvas(CairoCanvas& canvas, TurnedStampEraser& stamps, Texture& target)
-      : canvas_(canvas), stamps_(stamps), target_(target) {}
-
-  void drawTexture(const TextureDraw& draw, const AffineTransform& world) override {
-    if (draw.blend == BlendMode::Erase) {
-      canvas_.flush();  // cairo's drawing so far is in the pixels before they are changed here
-      if (stamps_.erase(target_, draw, world)) return;
-    }
-    canvas_.drawTexture(draw, world);
-  }
-  void clear(Color4F color) override { canvas_.clear(color); }
-  const Texture* target() const override { return canvas_.target(); }
-
- private:
-  CairoCanvas& canvas_;
-  TurnedStampEraser& stamps_;
-  Texture& target_;
-};
-
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height)
-    : backend_(currentRenderBackend()),
-      texture_(std::make_shared<Texture>("RenderTexture", width, height)) {
+    : texture_(std::make_shared<Texture>("RenderTexture", width, height)),
+      canvas_(canvasFactory(currentRenderBackend()).textureCanvas(*texture_)) {
   setAnchorPoint({0.5f, 0.5f});
   setContentSize({static_cast<float>(width), static_cast<float>(height)});
 }
@@ -63,11 +38,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 void RenderTexture::begin() {
-  if (canvas_ || gles_) return;  // already drawing: begin twice is the same as once
-  if (backend_ == RenderBackend::Gles)
-    gles_ = std::make_unique<GlesCanvas>(*texture_, 1.0f, 1.0f, true);
-  else
-    canvas_ = std::make_unique<CairoCanvas>(*texture_, 1.0f, 1.0f);
+  canvas_->begin();
 }
 
 void RenderTexture::beginWithClear(Color4F color) {
@@ -76,36 +47,20 @@ void RenderTexture::beginWithClear(Color4F color) {
 }
 
 void RenderTexture::end() {
-  canvas_.reset();  // flushes
-  if (gles_) gles_->submit();
-  gles_.reset();
+  canvas_->end();
 }
 
 void RenderTexture::clear(Color4F color) {
-  if (backend_ == RenderBackend::Gles) {
-    GlesCanvas(*texture_, 1.0f, 1.0f).clear(color);
-    return;
-  }
-  if (canvas_) {
-    canvas_->clear(color);
-    return;
-  }
-  CairoCanvas(*texture_, 1.0f, 1.0f).clear(color);
+  canvas_->clear(color);
 }
 
 void RenderTexture::drawNode(Node* node) {
   if (node == nullptr) return;
-  if (gles_) {
-    drawInto(*gles_, node);
-    return;
-  }
-  if (!canvas_) {
+  if (!canvas_->drawing()) {
     log("RenderTexture::drawNode outside begin/end: nothing drawn");
     return;
   }
-  if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
-  DrawingCanvas canvas(*canvas_, *stamps_, *texture_);
-  drawInto(canvas, node);
+  drawInto(*canvas_, node);
 }
 
 void RenderTexture::drawInto(Canvas& canvas, Node* node) {
@@ -123,15 +78,7 @@ void RenderTexture::drawInto(Canvas& canvas, Node* node) {
 }
 
 void RenderTexture::flush() {
-  if (backend_ == RenderBackend::Gles) {
-    // What the device drew is read back when next read; the revision moved with each draw.
-    if (gles_) gles_->flush();
-    return;
-  }
-  if (canvas_)
-    canvas_->flush();
-  else
-    texture_->markModified();
+  canvas_->flush();
 }
 
 bool RenderTexture::saveToFile(const std::string& name) {

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-class CairoCanvas;
-class GlesCanvas;
-class TurnedStampEraser;
 
 // A picture that nodes are drawn into. It covers the design rectangle [0,w]×[0,h] of world space
 // at one pixel per unit: drawNode() draws a node where its world transform puts it, so a node at
@@ -20,14 +16,14 @@ class TurnedStampEraser;
 //
 //   rt->begin();  rt->drawNode(stamp);  …  rt->end();
 //
-// It draws with the backend current when it was made (currentRenderBackend()). Readers of its
-// pixels (pixel(), saveToFile(), texture()'s pixels) see everything drawn so far, whichever
-// backend drew it: with OpenGL ES the pixels live in a frame buffer and are read back when next
-// read after a change. Turned erasing sprites (strokes of stamps) have their centre put on the
-// nearest whole pixel, nearest-sampled: with cairo from masks sampled once per turn and scale (see
-// TurnedStampEraser), with OpenGL ES drawn so, both cleaning the same pixels. flush() makes all of
-// it visible at once to readers of the pixels (it flushes the software surface, or issues the
-// device's batch, and marks the picture changed); end() flushes too.
+// It draws with the backend current when it was made (currentRenderBackend()), through that
+// backend's TextureCanvas, never knowing which one it is. Readers of its pixels (pixel(),
+// saveToFile(), texture()'s pixels) see everything drawn so far, whichever backend drew it: with
+// OpenGL ES the pixels live in a frame buffer and are read back when next read after a change.
+// Turned erasing sprites (strokes of stamps) have their centre put on the nearest whole pixel,
+// nearest-sampled, both backends cleaning the same pixels. flush() makes all of it visible at once
+// to readers of the pixels (it flushes the software surface, or issues the device's batch, and
+// marks the picture changed); end() flushes too.
 class RenderTexture : public Node {
  public:
   RenderTexture(int width, int height);
@@ -61,13 +57,10 @@ class RenderTexture : public Node {
   void draw(Canvas& canvas, const AffineTransform& world) override;
 
  private:
-  RenderBackend backend_;
   void drawInto(Canvas& canvas, Node* node);
 
   std::shared_ptr<Texture> texture_;
-  std::unique_ptr<CairoCanvas> canvas_;        // while drawing
-  std::unique_ptr<GlesCanvas> gles_;           // while drawing, with OpenGL ES
-  std::unique_ptr<TurnedStampEraser> stamps_;  // masks of the erasing stamps drawn so far
+  std::unique_ptr<TextureCanvas> canvas_;  // draws into texture_
 };
 
 }  // namespace engine
