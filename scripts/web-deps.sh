@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Builds for WebAssembly the C libraries the web build needs that the browser does not give, from
-# their Debian source packages, into a prefix (default build-web/deps): headers in include/,
-# static libraries in lib/. The sources come through apt with a private configuration kept in
-# the prefix, so the machine's own package sources stay as they are. Each library is built once;
-# delete its stamp file (lib/.built-NAME) or the prefix to build it again.
+# their Debian source packages, into a prefix: headers in include/, static libraries in lib/. The
+# sources come through apt with a private configuration kept in the prefix, so the machine's own
+# package sources stay as they are. Each library is built once; delete its stamp file
+# (lib/.built-NAME) or the prefix to build it again.
+#
+# The default prefix is kept for the machine, not the checkout (web_deps_prefix in
+# scripts/web-env.sh): it is named after this script and the toolchain, so every checkout and
+# every fresh clone of the same sources shares one build of the libraries, and a change to either
+# builds them anew in a prefix of its own.
 #
 # usage: scripts/web-deps.sh [PREFIX]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-prefix="$(realpath -m "${1:-$root/build-web/deps}")"
 jobs="${JOBS:-4}"
 # shellcheck source=scripts/web-env.sh
 source "$root/scripts/web-env.sh"
+prefix="$(realpath -m "${1:-$(web_deps_prefix)}")"
 
-mkdir -p "$prefix"/{include,lib,src} "$prefix"/apt/{lists/partial,cache/archives/partial}
+mkdir -p "$prefix"
+# One build of a prefix at a time: two builds started together (two test runs) share the first's.
+exec 9>"$prefix/.lock"
+flock 9
+mkdir -p "$prefix"/{include,lib/pkgconfig,src} "$prefix"/apt/{lists/partial,cache/archives/partial}
 apt_conf="$prefix/apt/apt.conf"
 if [ ! -f "$apt_conf" ]; then
   # The suite the machine runs, as a source-only list of its own.
@@ -81,7 +90,8 @@ done_with() { touch "$prefix/lib/.built-$1"; echo "web-deps: $1 built"; }
 
 # SQLite: the settings store. Its one-file form is generated from the tree by its own (native)
 # build, then compiled alone: no threads, no loadable extensions in a page.
-if ! built sqlite3; then
+build_sqlite3() {
+  local src
   src="$(unpack sqlite3)"
   mkdir -p "$src/native" && (cd "$src/native" && ../configure --quiet >/dev/null &&
     make -s sqlite3.c >/dev/null)
@@ -90,11 +100,11 @@ if ! built sqlite3; then
   rm -f "$prefix/lib/libsqlite3.a"
   emar rcs "$prefix/lib/libsqlite3.a" "$src/native/sqlite3.wasm.o"
   cp "$src/native/sqlite3.h" "$src/native/sqlite3ext.h" "$prefix/include/"
-  done_with sqlite3
-fi
+}
 
 # zlib: PNG chunk checksums and the PNG writer.
-if ! built zlib; then
+build_zlib() {
+  local src
   src="$(unpack zlib)"
   rm -rf "$src/web" && mkdir -p "$src/web"
   (cd "$src/web" && CFLAGS="-O2" emconfigure ../configure --static --prefix="$prefix" >/dev/null &&
@@ -105,35 +115,32 @@ if ! built zlib; then
     -e "s|@sharedlibdir@|\${libdir}|; s|@includedir@|\${prefix}/include|" \
     -e "s|@VERSION@|$(basename "$src" | sed 's/zlib-//; s/\.dfsg//')|" \
     "$src/zlib.pc.in" > "$prefix/lib/pkgconfig/zlib.pc"
-  done_with zlib
-fi
+}
 
 # libpng: the pictures of the pack and the PNG writer.
-if ! built libpng; then
+build_libpng() {
   cmake_library libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-  done_with libpng
-fi
+}
 
 # FreeType: the labels' glyphs.
-if ! built freetype; then
+build_freetype() {
   cmake_library freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
     -DZLIB_INCLUDE_DIR="$prefix/include"
-  done_with freetype
-fi
+}
 
 # libjpeg-turbo (TurboJPEG): the .jpg pictures. Without SIMD (none for WebAssembly); the type
 # sizes are given, since CMake's probe of them reads the wrong thing from a WebAssembly object.
-if ! built libjpeg-turbo; then
+build_libjpeg_turbo() {
   cmake_library libjpeg-turbo -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=ON \
     -DWITH_JAVA=OFF -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE
-  done_with libjpeg-turbo
-fi
+}
 
 # libplist: the particle descriptions. Its build needs autoreconf, so its few C files are
 # compiled directly.
-if ! built libplist; then
+build_libplist() {
+  local src
   src="$(unpack libplist)"
   rm -rf "$src/web" && mkdir -p "$src/web"
   for file in "$src"/src/*.c "$src"/libcnary/*.c; do
@@ -147,21 +154,20 @@ if ! built libplist; then
     -e "s|@includedir@|$prefix/include|; s|@PACKAGE_NAME@|libplist|" \
     -e "s|@PACKAGE_VERSION@|$(basename "$src" | sed 's/libplist-//')|" \
     "$src/src/libplist-2.0.pc.in" > "$prefix/lib/pkgconfig/libplist-2.0.pc"
-  done_with libplist
-fi
+}
 
 # pixman: cairo's compositing, without the SIMD paths WebAssembly has no code for.
-if ! built pixman; then
+build_pixman() {
   configure_library pixman pixman -- --disable-openmp --disable-mmx --disable-sse2 \
     --disable-ssse3 --disable-vmx --disable-arm-simd --disable-arm-neon --disable-arm-iwmmxt \
     --disable-mips-dspr2 --disable-gtk --disable-libpng --disable-timers --disable-gnuplot
   cp "$(unpack pixman)/pixman-1.pc" "$prefix/lib/pkgconfig/"
-  done_with pixman
-fi
+}
 
 # expat: fontconfig's configuration reader. Its CMake configuration writes the feature macros
 # without the value the code tests for.
-if ! built expat; then
+build_expat() {
+  local src
   src="$(unpack expat)/expat"
   emcmake cmake -S "$src" -B "$src/web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
@@ -170,25 +176,25 @@ if ! built expat; then
     "$src/web/expat_config.h"
   cmake --build "$src/web" -j "$jobs" >>"$src/web.log" 2>&1
   cmake --install "$src/web" >>"$src/web.log" 2>&1
-  done_with expat
-fi
+}
 
 # fontconfig: the fallback font's lookup (a page has no fonts of its own to find, so the pack's
 # font is the one used). Its configure script is older than emscripten's name, so it is given a
 # 32-bit host of another name.
-if ! built fontconfig; then
+build_fontconfig() {
+  local src
   CONFIGURE_HOST=i686-pc-linux-gnu configure_library fontconfig src -- --disable-docs \
     --disable-nls --disable-cache-build --with-default-fonts=/fonts \
     --with-cache-dir=/tmp/fontconfig --with-baseconfigdir=/etc/fonts
   src="$(unpack fontconfig)"
   (cd "$src" && emmake make -C fontconfig install >>"$src/web.log" 2>&1 &&
     emmake make install-pkgconfigDATA >>"$src/web.log" 2>&1)
-  done_with fontconfig
-fi
+}
 
 # cairo: the canvas. One thread (no mutexes), image surfaces with FreeType and PNG only; its spline
 # callbacks are given the signature they are called with (scripts/web/cairo-spline-callbacks.py).
-if ! built cairo; then
+build_cairo() {
+  local src
   src="$(unpack cairo)"
   python3 "$root/scripts/web/cairo-spline-callbacks.py" "$src/src"
   # Debian's patches leave the autotools inputs newer than their outputs; nothing is regenerated.
@@ -202,5 +208,42 @@ if ! built cairo; then
     --enable-png --disable-pthread >"$src/web.log" 2>&1 &&
     emmake make -j "$jobs" -C src install ACLOCAL=: AUTOCONF=: AUTOMAKE=: AUTOHEADER=: \
       CFLAGS="-O2 -DCAIRO_NO_MUTEX=1" >>"$src/web.log" 2>&1)
-  done_with cairo
-fi
+}
+
+# Each wave is built side by side, once the waves before it are done: what a library needs is in
+# an earlier wave (zlib before libpng and FreeType, those and expat before fontconfig, everything
+# before cairo). A configure script runs on one core, so side by side is where the time goes.
+waves=("sqlite3 zlib libjpeg-turbo libplist pixman expat" "libpng freetype" "fontconfig" "cairo")
+
+# The sources first, one at a time: apt keeps one download folder.
+for wave in "${waves[@]}"; do
+  for name in $wave; do
+    built "$name" && continue
+    case "$name" in libpng) unpack libpng1.6 ;; *) unpack "$name" ;; esac >/dev/null
+  done
+done
+
+for wave in "${waves[@]}"; do
+  pids=() names=()
+  for name in $wave; do
+    built "$name" && continue
+    ("build_${name//-/_}") &
+    pids+=($!) names+=("$name")
+  done
+  failed=0
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+      done_with "${names[$i]}"
+    else
+      log="$(ls "$prefix"/src/"${names[$i]}"*/web.log "$prefix"/src/"${names[$i]}"*/*/web.log 2>/dev/null | head -1)"
+      echo "web-deps: ${names[$i]} failed${log:+; the end of $log:}" >&2
+      [ -n "$log" ] && tail -20 "$log" >&2
+      failed=1
+    fi
+  done
+  [ "$failed" -eq 0 ] || exit 1
+done
+
+# Everything is built: the sources are no longer needed (a library built again fetches them anew).
+rm -rf "$prefix/src" "$prefix/apt/cache"
+echo "web-deps: all libraries in $prefix"

@@ -6,7 +6,8 @@
 #   BUILD_DIR, JOBS: the folder and the jobs. WEB_PACK: a resource pack already generated (a
 #   desktop build's assets/ folder); by default the pack generator is built for the desktop in
 #   BUILD_DIR/native and writes the pack there. WEB_DEPS: where scripts/web-deps.sh keeps the
-#   libraries it builds (default BUILD_DIR/deps; builds can share one).
+#   libraries it builds (default: the machine's own prefix, shared by every checkout; see
+#   scripts/web-deps.sh).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,7 +32,7 @@ if [ -z "$pack" ]; then
 fi
 pack="$(realpath "$pack")"
 
-deps="$(realpath -m "${WEB_DEPS:-$build/deps}")"
+deps="$(realpath -m "${WEB_DEPS:-$(web_deps_prefix)}")"
 JOBS="$jobs" "$root/scripts/web-deps.sh" "$deps"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTIDYBURG_WERROR=ON \
   -DTIDYBURG_WEB_DEPS="$deps" -DTIDYBURG_WEB_PACK="$pack" >/dev/null
