@@ -5,6 +5,8 @@
 // it plays the whole game on a tablet's and a phone's screen as the desktop program does.
 //
 // usage: node game_test.js SITE_FOLDER DESKTOP_PROGRAM PACK_FOLDER
+//   WEB_CASES=PATTERN runs only the cases whose names match it (a regular expression);
+//   WEB_FRAMES=FOLDER keeps there the page's frame and the desktop's of each screen compared.
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -161,15 +163,19 @@ const compareKeptFrame = (shots, nearest) => `(async () => {
            largestBlockMean, blockAt };
 })()`;
 
-// The desktop's shots at `times` (game seconds) of a headless run with `args`, in base64.
-function desktopShots(args, times) {
+// The desktop's shots at `times` (game seconds) of a headless run with `args`, in base64, with
+// the script lines of `touches` ({ time, line }) played at their times on the way.
+function desktopShots(args, times, touches = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tidyburg-web-shots-'));
   try {
+    const steps = [...touches, ...times.map((time, i) => ({ time, line: `shot ${path.join(folder, `${i}.png`)}` }))]
+      .sort((a, b) => a.time - b.time);
     let script = '', now = 0;
-    times.forEach((time, i) => {
-      script += `wait ${(time - now).toFixed(4)}\nshot ${path.join(folder, `${i}.png`)}\n`;
-      now = time;
-    });
+    for (const { time, line } of steps) {
+      if (time > now) script += `wait ${(time - now).toFixed(4)}\n`;
+      script += `${line}\n`;
+      now = Math.max(now, time);
+    }
     fs.writeFileSync(path.join(folder, 'script.txt'), script);
     fs.mkdirSync(path.join(folder, 'data'));
     execFileSync(desktopProgram, ['--headless', ...args, '--data-dir', path.join(folder, 'data'),
@@ -180,6 +186,63 @@ function desktopShots(args, times) {
     fs.rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The kept frame and the desktop's shot of its moment as PNGs in the WEB_FRAMES folder.
+async function keepFrames(page, name, desktopShot) {
+  const base = path.join(process.env.WEB_FRAMES, name.replace(/[^a-z0-9]+/gi, '-'));
+  fs.mkdirSync(process.env.WEB_FRAMES, { recursive: true });
+  const png = await page.evaluate(`(() => {
+    const copy = document.createElement('canvas');
+    copy.width = keptFrame.width;
+    copy.height = keptFrame.height;
+    copy.getContext('2d').putImageData(keptFrame, 0, 0);
+    return copy.toDataURL('image/png').split(',')[1];
+  })()`);
+  fs.writeFileSync(`${base}-page.png`, Buffer.from(png, 'base64'));
+  fs.writeFileSync(`${base}-desktop.png`, Buffer.from(desktopShot, 'base64'));
+}
+
+// Resolves once the page's game time has reached `time`.
+async function waitForGameTime(page, time, what) {
+  const deadline = Date.now() + kSeconds * 1000;
+  while ((await page.evaluate('Module.tidyburgGameTime || 0')) < time) {
+    if (Date.now() > deadline) throw new Error(`the ${what} never reached ${time} s`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// Sends a touch event and resolves to the game time of the frame that delivers it to the game.
+async function touchAtGameTime(page, type, touchPoints) {
+  const before = await frames(page);
+  await page.send('Input.dispatchTouchEvent', { type, touchPoints });
+  await waitForFrames(page, before + 1);
+  return page.evaluate('Module.tidyburgGameTime');
+}
+
+// The screens compared with the desktop's, each at a moment after it has settled (`settle`
+// seconds after its start, or after its touch): the touch (at a point in design units, which on
+// a 1024x768 page are the window's pixels counted from the bottom) is played on the desktop at
+// the game time its frame delivered it in the page. The shots span `around` seconds either side
+// (3 by default) and at least the share `least` (0.8 by default) of the frame must stand still.
+// Two screens are taken where nothing moves, as what moves there cannot be matched at all:
+// - the picture puzzle with its first piece held, which hides the hint hand: the hand's round
+//   jumps back from the end of its way, which the desktop's fixed steps never draw (its last
+//   frame of a round is a step short of the end) but a browser's frame may, outside every shot;
+// - the city map once its opening scroll is over and the sky particles dropped along it have
+//   died: they take the game's one random stream, which the number of frames drawn before has
+//   moved on differently in a browser, so they fall elsewhere, and so do the planes' speeds.
+const kComparedScreens = [
+  { name: 'title', query: '', args: [], settle: 5 },
+  { name: 'room of level 1', query: '&level=1', args: ['--level', '1'], settle: 8 },
+  // A hint hand resting through part of its round still shows its whole way in three seconds.
+  { name: 'scrubbing game 51', query: '&popup=51', args: ['--popup', '51'], settle: 10 },
+  // The play button; the scroll is over 11 s later, the longest-lived sky particle 8 s after it,
+  // and the planes are elsewhere for the next half minute.
+  { name: 'city map', query: '', args: [], touch: { after: 5, at: [183, 391] }, settle: 22,
+    around: 1, least: 0.98 },
+  { name: 'picture puzzle 1 with a piece held', query: '&popup=1', args: ['--popup', '1'],
+    touch: { after: 6, at: [300, 124], held: true }, settle: 1.5, around: 1, least: 0.99 },
+];
 
 const cases = {
   async 'the title draws and a tap on its play button opens the city map'(browser, url) {
@@ -202,28 +265,32 @@ const cases = {
     await page.send('Page.close');
   },
 
-  async 'the title, a room and a scrubbing game look as the desktop draws them with cairo'(browser, url) {
-    // Each screen once it has settled: the page's frame against the desktop's around its moment.
-    for (const screen of [{ name: 'title', query: '', args: [], from: 5 },
-                          { name: 'room of level 1', query: '&level=1', args: ['--level', '1'], from: 8 },
-                          { name: 'scrubbing game 51', query: '&popup=51', args: ['--popup', '51'], from: 10 }]) {
+  async 'the title, the map, a room, a puzzle and a scrubbing game look as the desktop draws them with cairo'(browser, url) {
+    for (const screen of kComparedScreens) {
       const page = await browser.newPage(1024, 768);
       await page.open(`${url}/index.html?seed=5${screen.query}`);
-      const deadline = Date.now() + kSeconds * 1000;
-      while ((await page.evaluate('Module.tidyburgGameTime || 0')) < screen.from) {
-        if (Date.now() > deadline) throw new Error(`the ${screen.name} never reached ${screen.from} s`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
+      const touches = [];
+      let start = 0;
+      if (screen.touch) {
+        await waitForGameTime(page, screen.touch.after, screen.name);
+        const [x, y] = screen.touch.at;
+        const point = { x, y: 768 - y, id: 0 };
+        start = await touchAtGameTime(page, 'touchStart', [point]);
+        touches.push({ time: start, line: `down ${x} ${y}` });
+        if (!screen.touch.held) {
+          touches.push({ time: await touchAtGameTime(page, 'touchEnd', []), line: `up ${x} ${y}` });
+        }
       }
+      await waitForGameTime(page, start + screen.settle, screen.name);
       const moment = await page.evaluate(kKeepFrame);
-      // Three seconds either side: a hint hand resting through part of its round still shows its
-      // whole way.
-      const step = 0.25, around = 12, times = [];
+      const step = 0.25, around = Math.round((screen.around || 3) / step), times = [];
       for (let i = -around; i <= around; ++i) times.push(Math.max(0.1, moment + i * step));
-      const shots = desktopShots(['--size', '1024x768', '--seed', '5', ...screen.args], times);
+      const shots = desktopShots(['--size', '1024x768', '--seed', '5', ...screen.args], times, touches);
       const d = await page.evaluate(compareKeptFrame(shots, around));
+      if (process.env.WEB_FRAMES) await keepFrames(page, screen.name, shots[around]);
       const what = `${screen.name} at ${moment.toFixed(2)} s: ${JSON.stringify(d)}`;
       assert.ok(d.sameSize, what);
-      assert.ok(d.compared > 0.8, `most of the ${what} stands still and is compared`);
+      assert.ok(d.compared > (screen.least || 0.8), `enough of the ${what} stands still and is compared`);
       assert.ok(d.largestChannel <= kFrameTolerance.channel, what);
       assert.ok(d.largestBlockMean <= kFrameTolerance.blockMean, what);
       console.log(`  ${what}`);
@@ -335,11 +402,17 @@ const cases = {
 };
 
 async function main() {
+  const chosen = Object.entries(cases).filter(
+      ([name]) => !process.env.WEB_CASES || new RegExp(process.env.WEB_CASES).test(name));
+  if (chosen.length === 0) {
+    console.log(`no case matches ${process.env.WEB_CASES}`);
+    process.exit(1);
+  }
   const server = await serve(site);
   const browser = await launch();
   let failed = 0;
   try {
-    for (const [name, run] of Object.entries(cases)) {
+    for (const [name, run] of chosen) {
       try {
         await run(browser, server.url);
         console.log(`ok: ${name}`);
@@ -352,7 +425,7 @@ async function main() {
     await browser.close();
     await server.close();
   }
-  console.log(`${Object.keys(cases).length - failed} passed, ${failed} failed`);
+  console.log(`${chosen.length - failed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 }
 
