@@ -4,6 +4,8 @@
 #   BUILD_DIR  build folder (default: build)
 #   BUILD_TYPE CMake build type (default: Release)
 #   SANITIZE   ON for AddressSanitizer + UndefinedBehaviorSanitizer (default: OFF)
+#   BENCH      OFF to leave the benchmarks out (default: ON); they are not tests, so a second
+#              build that only runs the tests need not build them
 #   JOBS       parallel jobs (default: number of processors, at most 4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +13,7 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 build_type=${BUILD_TYPE:-Release}
 sanitize=${SANITIZE:-OFF}
+bench=${BENCH:-ON}
 jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
 # Leaks reported inside Mesa's driver libraries are the driver's (see the file), not ours.
@@ -20,6 +23,6 @@ fi
 
 ./scripts/check-format.sh
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type" -DTIDYBURG_SANITIZE="$sanitize" \
-  -DTIDYBURG_WERROR=ON
+  -DTIDYBURG_BENCH="$bench" -DTIDYBURG_WERROR=ON
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
