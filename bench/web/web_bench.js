@@ -14,11 +14,12 @@
 //
 // In the page, every animation frame the game asks for is timed from the outside: a script the
 // page runs before its own wraps requestAnimationFrame, so each of the game's frames gives the
-// browser's frame time it was called with (its interval to the one before is what the page shows
-// a second), the time the game's frame took on the page's thread (updating, and handing its draw
-// calls to WebGL, which the browser's GPU process then draws on its own), and in a second pass,
-// with one pixel read back after each frame, the time until the drawing is done too, which is
-// what the desktop's OpenGL ES frames are timed to (glFinish). The page's own marks,
+// browser's frame time it was called with (its interval to the one before: how often the browser
+// let the page draw), the time the game's frame took on the page's thread (updating, and handing
+// its draw calls to WebGL, which the browser's GPU process then draws on its own), and in a second
+// stretch, with one pixel read back after each frame, the time until the GPU process has drawn it
+// too, which is what the desktop's OpenGL ES frames are timed to (glFinish); that wait also holds
+// whatever else the GPU process had queued before it, such as the browser compositing the page. The page's own marks,
 // Module.tidyburgFrames and Module.tidyburgGameTime, give the frames it drew and how far the game
 // moved on in each measured stretch.
 const { spawn } = require('node:child_process');
@@ -44,7 +45,7 @@ const positiveNumber = (name, fallback) => {
   return value;
 };
 const kSeconds = positiveNumber('TIDYBURG_WEB_BENCH_SECONDS', 5);
-const kOpens = Math.round(positiveNumber('TIDYBURG_WEB_BENCH_OPENS', 5));
+const kOpens = Math.max(1, Math.round(positiveNumber('TIDYBURG_WEB_BENCH_OPENS', 5)));
 const kShots = process.env.TIDYBURG_WEB_BENCH_SHOTS || '';
 // The surface bench_frames draws at first; the page takes its window's size at a pixel ratio of 1.
 const kWidth = 1280;
@@ -78,8 +79,8 @@ const kProbe = `(() => {
     }
     return log.apply(this, args);
   };
-  // One pixel read back waits until the GPU process has drawn everything before it: the browser
-  // takes WebGL's finish() as a flush alone.
+  // One pixel read back waits until the GPU process has drawn everything before it; WebGL's
+  // finish() returns here without waiting.
   const pixel = new Uint8Array(4);
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
