@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 
@@ -40,8 +41,19 @@ EM_JS(void, tidyburg_share_picture, (const char* path, const char* name), {
 
 namespace web {
 
+void WebHostServices::requestReview() {
+  logged_.requestReview();
+  std::cout << "web: host requestReview" << std::endl;
+}
+
+void WebHostServices::logEvent(std::string_view name) {
+  logged_.logEvent(name);
+  std::cout << "web: host logEvent " << name << std::endl;
+}
+
 void WebHostServices::shareTo(std::string_view name) {
   logged_.shareTo(name);
+  std::cout << "web: host ShareTo " << name << std::endl;
   if (!DesktopHostServices::isBareFileName(name)) return;
   const std::filesystem::path picture = engine::Platform::instance().writableFolder() / name;
   std::error_code error;

@@ -76,6 +76,9 @@ function desktopProgress(levels, seed, size) {
   }
 }
 
+// The most a frame moves the game on after a long gap (the host's own bound).
+const kLongestFrameSeconds = 0.1;
+
 // The title on a 1024x768 page, drawn for a while.
 async function openTitle(browser, url) {
   const page = await browser.newPage(1024, 768);
@@ -297,6 +300,116 @@ const cases = {
       assert.deepEqual(errorsOf(page), []);
       await page.send('Page.close');
     }
+  },
+
+  async 'a hidden page holds the game and its sounds and both go on when it shows again'(browser, url) {
+    const page = await openTitle(browser, url);
+    // A key lets the page's audio start, as a gesture must; the game takes no key but Escape.
+    for (const type of ['keyDown', 'keyUp']) {
+      await page.send('Input.dispatchKeyEvent', { type, key: 'a', code: 'KeyA', windowsVirtualKeyCode: 65 });
+    }
+    const sound = `(() => {
+      const audio = Module.tidyburgAudio;
+      return { hidden: document.hidden, context: audio.context && audio.context.state,
+               effectsPaused: audio.effectsPaused, musicWanted: audio.musicWanted,
+               musicPlaying: !!audio.music && !audio.music.paused, time: Module.tidyburgGameTime };
+    })()`;
+    const waitFor = async (test, what) => {
+      const deadline = Date.now() + kSeconds * 1000;
+      for (;;) {
+        const now = await page.evaluate(sound);
+        if (test(now)) return now;
+        if (Date.now() > deadline) throw new Error(`${what}: ${JSON.stringify(now)}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    };
+    await waitFor((now) => now.context === 'running' && now.musicPlaying,
+                  'the title\'s music plays once a key let it');
+    // The window minimised: the browser hides the page as it does when another tab or app comes
+    // to the front, with the same events.
+    const { windowId } = await page.send('Browser.getWindowForTarget');
+    await browser.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'minimized' } });
+    const hidden = await waitFor((now) => now.hidden && now.context === 'suspended' && !now.musicPlaying,
+                                 'a hidden page suspends the sounds and pauses the music');
+    // The game was sent to the background, as losing focus does on the desktop.
+    assert.equal(hidden.effectsPaused, true, JSON.stringify(hidden));
+    assert.equal(hidden.musicWanted, false, JSON.stringify(hidden));
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const later = await page.evaluate(sound);
+    assert.equal(later.time, hidden.time, 'the game time stands still while the page is hidden');
+    const restored = Date.now();
+    await browser.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+    await waitFor((now) => !now.hidden && now.context === 'running' && now.musicPlaying,
+                  'the sounds and the music go on when the page shows again');
+    const back = await waitFor((now) => now.time > hidden.time + 0.5, 'the game time goes on');
+    assert.equal(back.effectsPaused, false);
+    assert.equal(back.musicWanted, true);
+    // The time the page was hidden is not made up for: the game goes on where it was.
+    const since = (Date.now() - restored) / 1000;
+    assert.ok(back.time - hidden.time <= since + kLongestFrameSeconds,
+              `${(back.time - hidden.time).toFixed(2)} s of game time in ${since.toFixed(2)} s shown`);
+    assert.deepEqual(errorsOf(page), []);
+    await page.send('Page.close');
+  },
+
+  async 'a share opens the browser\'s share sheet with the picture, or says there is none'(browser, url) {
+    // The share sheet is the page's own stub where the browser has one, and taken away where it
+    // has none, before the game asks, so that both ways run whatever this browser gives.
+    const sheets = [
+      { name: 'a share sheet', script: `navigator.share = (data) => {
+          window.sharedWith = data;
+          return Promise.resolve();
+        };
+        navigator.canShare = () => true;`,
+        said: /^share: done (\S+\.png)$/ },
+      { name: 'no share sheet', script: 'delete Navigator.prototype.share; delete Navigator.prototype.canShare;',
+        said: /^share: this browser has no share sheet; the picture is \/data\/(\S+\.png)$/ },
+    ];
+    for (const sheet of sheets) {
+      const page = await browser.newPage(1024, 768);
+      await page.send('Page.addScriptToEvaluateOnNewDocument', { source: sheet.script });
+      await page.open(`${url}/index.html?seed=5`);
+      await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds);
+      await titlePlayButton();
+      const from = page.console.length;
+      const share = { x: 187, y: 768 - 75, id: 0 };  // the share button
+      await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [share] });
+      await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      const line = await page.waitForConsole(sheet.said, kSeconds, from);
+      const name = line.match(sheet.said)[1];
+      const lines = page.console.slice(from).map((entry) => entry.text);
+      assert.ok(lines.includes(`web: host ShareTo ${name}`), `${sheet.name}: ${lines.join('; ')}`);
+      if (sheet.name === 'a share sheet') {
+        // The sheet was given the picture of the title as it is designed, 1024x768.
+        const shared = await page.evaluate(`(async () => {
+          const data = window.sharedWith;
+          const file = data.files[0];
+          const bitmap = await createImageBitmap(file);
+          return { title: data.title, files: data.files.length, name: file.name, type: file.type,
+                   width: bitmap.width, height: bitmap.height };
+        })()`);
+        assert.deepEqual(shared, { title: name, files: 1, name, type: 'image/png', width: 1024, height: 768 });
+      }
+      assert.deepEqual(errorsOf(page), [], sheet.name);
+      await page.send('Page.close');
+    }
+  },
+
+  async 'a review asked for when it is due is said in the console'(browser, url) {
+    // The first day stores when the game was first opened; three days on a review is due, once.
+    const page = await browser.newPage(800, 600);
+    await page.send('Storage.clearDataForOrigin', { origin: url, storageTypes: 'local_storage' });
+    for (const [date, asked] of [['2027-01-01', false], ['2027-01-05', true], ['2027-01-09', false]]) {
+      const from = page.console.length;
+      await page.open(`${url}/index.html?seed=5&date=${date}`);
+      await page.waitForConsole(/^web: scene HomeScreen$/, kSeconds, from);
+      await waitForFrames(page, 10);
+      const said = page.console.slice(from).some((entry) => entry.text === 'web: host requestReview');
+      assert.equal(said, asked, `a review asked for on ${date}`);
+    }
+    assert.deepEqual(errorsOf(page), []);
+    await page.evaluate('localStorage.clear()');
+    await page.send('Page.close');
   },
 
   async 'a touch the browser cancels is no tap and leaves the next finger free to play'(browser, url) {
