@@ -54,13 +54,20 @@ async function reloadsKeepWhatWasFlushed(browser, url, seed) {
   const random = seededRandom(seed);
   const page = await browser.newPage(1024, 768);
   await page.open(`${url}/index.html?autoplay=1-28&seed=7`);
+  const begun = Date.now();
   let opened = await waitForLineIndex(page, kOpened, 0);
   assert.equal(page.console[opened].text.match(kOpened)[1], '0', 'a fresh page starts with no settings');
+  // The first level played to its end: from then on each new page flushes soon after it opens
+  // (the player starts the cleaned level over) and again when the level is clean once more. How
+  // long the first level took here says how far apart the reload moments may fall.
+  const firstLaunch = await waitForLineIndex(page, kFlushed, opened + 1);
+  await waitForLineIndex(page, kFlushed, firstLaunch + 1);
+  const level = Date.now() - begun;
   let reloadsAfterAFlush = 0;
   const moments = [];
   for (let reload = 1; reload <= 10; ++reload) {
     // While the player plays: mostly within a level, now and then past its end.
-    const wait = 300 + random() * 8000;
+    const wait = 200 + random() * level;
     moments.push(Math.round(wait));
     await sleep(wait);
     const before = opened;
@@ -79,7 +86,8 @@ async function reloadsKeepWhatWasFlushed(browser, url, seed) {
     assert.deepEqual(got, expected, `reload ${reload} after ${moments[reload - 1]} ms: ` +
                      `${got[0]} keys, digest ${got[1]}; the last flush held ${expected[0]}, ${expected[1]}`);
   }
-  console.log(`  reloads after ${moments.join(', ')} ms; ${reloadsAfterAFlush} of them after a flush`);
+  console.log(`  the first level in ${level} ms; reloads after ${moments.join(', ')} ms; ` +
+              `${reloadsAfterAFlush} of them after a flush`);
   // Without a flush between two loads the reloads would have checked nothing new.
   assert.ok(reloadsAfterAFlush > 1, 'the pages flushed between reloads');
   assert.deepEqual(errorsOf(page), []);
