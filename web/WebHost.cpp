@@ -51,8 +51,14 @@ constexpr const char* kDataFolder = "/data";
 constexpr float kStep = 1.0f / 60.0f;
 // A frame that comes late (a busy tab) moves the game on by at most this much.
 constexpr float kLongestFrame = 0.1f;
-// The player plays as fast as the page allows, drawing once an animation frame.
-constexpr double kAutoplayMillisecondsAFrame = 12.0;
+// The player plays as fast as the page allows: fixed steps for most of each animation frame, then
+// one drawing. What lies between one frame's steps and the next's (drawing, presenting, and the
+// browser compositing, which on a software renderer takes longer than the steps) is kept to about
+// a fifth of the time: the steps take four times as long, at least 12 ms and at most 250 ms, so
+// that the page still shows a few frames a second.
+constexpr double kAutoplayStepsAtLeast = 12.0;
+constexpr double kAutoplayStepsAtMost = 250.0;
+constexpr double kAutoplayStepsPerOtherWork = 4.0;
 
 EM_JS(char*, tidyburg_page_query, (), {
   const text = window.location.search || "";
@@ -177,6 +183,9 @@ class WebHost {
     if (player_ && !autoplayDone_) {
       // As fast as the page allows: fixed steps, only the last one drawn.
       director.setRenderer(nullptr);
+      const double otherWork = stepsEnded_ > 0 ? now - stepsEnded_ : 0;
+      const double steps = std::clamp(kAutoplayStepsPerOtherWork * otherWork, kAutoplayStepsAtLeast,
+                                      kAutoplayStepsAtMost);
       do {
         player_->prepareFrame();
         if (player_->finished() || player_->failed()) {
@@ -185,7 +194,8 @@ class WebHost {
         }
         director.mainLoop(kStep);
         noteScene();
-      } while (emscripten_get_now() - now < kAutoplayMillisecondsAFrame);
+      } while (emscripten_get_now() - now < steps);
+      stepsEnded_ = emscripten_get_now();
       director.setRenderer(renderer_.get());
       if (engine::Scene* scene = director.getRunningScene()) renderer_->renderFrame(*scene);
     } else {
@@ -482,6 +492,7 @@ class WebHost {
   std::unique_ptr<player::Player> player_;
   std::chrono::steady_clock::time_point autoplayStarted_;
   bool autoplayDone_ = false;
+  double stepsEnded_ = 0;  // when the last frame's autoplay steps ended
   std::map<std::string, std::string, std::less<>> flushed_;
   std::optional<long> finger_;  // the touch that plays
   bool down_ = false;
