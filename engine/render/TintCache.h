@@ -30,6 +30,9 @@ class TintCache {
 
   // The tinted copy of `source` (made now if missing or stale). Valid until the next call.
   const Texture& tinted(const Texture& source, Color3B tint, bool mirrored = false);
+  // The same, shared: it stays alive as long as it is held, whatever the cache does meanwhile.
+  std::shared_ptr<const Texture> tintedShared(const Texture& source, Color3B tint,
+                                              bool mirrored = false);
   // Counts a kept copy as asked for without handing it out: a picture drawn from a copy made from
   // it (PictureCopyCache) needs it again as soon as it changes its scale or comes to rest.
   void keepUsing(const Texture& source, Color3B tint, bool mirrored = false);
