@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 // The web build has no threads unless it is built with them.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 #define TIDYBURG_NO_THREADS 1
+#endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define TIDYBURG_AFFINITY 1
+#include <sched.h>
 #endif
 
 namespace engine {
 
 std::size_t ThreadPool::usableCores() {
   std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-#if defined(__linux__)
+#if defined(TIDYBURG_AFFINITY)
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof(set), &set) == 0)

@@ -34,11 +34,11 @@ cairo_operator_t operatorFor(BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
-cairo_surface_t* surfaceOver(const Texture& texture) {
+cairo_surface_t* surfaceOver(const CairoCanvas::HeldPixels& pixels) {
   // Cairo never writes to a source surface; the cast only satisfies its C signature.
-  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(texture.data()),
-                                             CAIRO_FORMAT_ARGB32, texture.width(), texture.height(),
-                                             texture.stride());
+  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data),
+                                             CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
+                                             pixels.stride);
 }
 
 // Another surface over the pixels of an image surface.
@@ -49,14 +49,14 @@ cairo_surface_t* surfaceOverPixels(cairo_surface_t* image) {
       cairo_image_surface_get_stride(image));
 }
 
-// A surface over the whole-pixel region `r` of `texture`, sharing its pixels.
-cairo_surface_t* surfaceOverRegion(const Texture& texture, const Rect& r) {
+// A surface over the whole-pixel region `r` of `pixels`, sharing them.
+cairo_surface_t* surfaceOverRegion(const CairoCanvas::HeldPixels& pixels, const Rect& r) {
   const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
-  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(texture.data()) +
-                                                 static_cast<std::ptrdiff_t>(y) * texture.stride() +
+  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data) +
+                                                 static_cast<std::ptrdiff_t>(y) * pixels.stride +
                                                  static_cast<std::ptrdiff_t>(x) * 4,
                                              CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width),
-                                             static_cast<int>(r.size.height), texture.stride());
+                                             static_cast<int>(r.size.height), pixels.stride);
 }
 
 // Every pixel whose centre lies in a box of device coordinates, and one more all round, so that no
@@ -254,10 +254,23 @@ CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTran
   return p;
 }
 
-std::shared_ptr<const Texture> CairoCanvas::sourceFor(const TextureDraw& d, bool mirrored) {
-  if (d.tint == Color3B::white() && !mirrored)
-    return std::shared_ptr<const Texture>(std::shared_ptr<const Texture>(), d.texture);
-  return tints_.tintedShared(*d.texture, d.tint, mirrored);
+CairoCanvas::HeldPixels CairoCanvas::sourceFor(const TextureDraw& d, bool mirrored) {
+  std::shared_ptr<const Texture> t =
+      d.tint == Color3B::white() && !mirrored
+          ? std::shared_ptr<const Texture>(std::shared_ptr<const Texture>(), d.texture)
+          : tints_.tintedShared(*d.texture, d.tint, mirrored);
+  // Decoded here, on the thread that decides, whichever thread paints from it.
+  HeldPixels held{t->data(), t->width(), t->height(), t->stride(), t};
+  if (deferred_ && tints_.rewrittenByNextAsk(*t)) {
+    // A tinted copy made for an ask that kept nothing takes the next ask's pixels in place, which
+    // it could not while held here (a new copy would be made instead): its pixels are taken.
+    const std::size_t bytes =
+        static_cast<std::size_t>(t->stride()) * static_cast<std::size_t>(t->height());
+    auto taken = std::make_shared<std::vector<std::uint8_t>>(t->data(), t->data() + bytes);
+    held.data = taken->data();
+    held.owner = std::move(taken);
+  }
+  return held;
 }
 
 void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool paint) {
@@ -278,16 +291,23 @@ CairoCanvas::Prepared CairoCanvas::prepare(const TextureDraw& d, const Placement
   if (!paint || p.box.empty()) return prepared;
 
   prepared.paints = true;
+  prepared.rowFrom = p.box.y0;
+  prepared.rowTo = p.box.y1;
+  if (!p.paintClip.empty()) {
+    prepared.rowFrom = std::min(prepared.rowFrom, p.paintClip.y0);
+    prepared.rowTo = std::max(prepared.rowTo, p.paintClip.y1);
+  }
   if (copy != nullptr) {
+    const auto cy = static_cast<int>(copyOrigin_.y);
+    prepared.rowFrom = std::min(prepared.rowFrom, cy);
+    prepared.rowTo = std::max(prepared.rowTo, cy + cairo_image_surface_get_height(copy->surface));
     // A copy used early in a frame may be dropped to make room for one made later in it.
     prepared.copy = std::shared_ptr<cairo_surface_t>(cairo_surface_reference(copy->surface),
                                                      cairo_surface_destroy);
     prepared.copyOrigin = copyOrigin_;
     prepared.copyMoving = copyMoving_;
   } else {
-    prepared.keptSource = sourceFor(d, p.mirrored);
-    prepared.source = prepared.keptSource.get();
-    prepared.source->data();  // decoded here, not on the thread that paints it
+    prepared.source = sourceFor(d, p.mirrored);
     prepared.splits = !p.sampled;
   }
   target_.markModified();
@@ -343,7 +363,7 @@ bool CairoCanvas::paintOn(cairo_t* cr, const TextureDraw& d, const Placement& p,
     // pixman's direct transformed-composite path, several times faster than filling a clipped
     // shape (this is what every erasing stamp takes). Its edges fade over a pixel, as
     // antialiasing would make them anyway.
-    picture = surfaceOverRegion(*prepared.source, r);
+    picture = surfaceOverRegion(prepared.source, r);
     const cairo_matrix_t m =
         toCairo(p.pictureToDevice * AffineTransform::translation(r.origin.x, r.origin.y));
     cairo_set_matrix(cr, &m);
@@ -353,7 +373,7 @@ bool CairoCanvas::paintOn(cairo_t* cr, const TextureDraw& d, const Placement& p,
     // region and let the edge pixels pad up to it. For an upright picture the clip is a box, as
     // cheap as no clip, and its edges stay sharp: a background stretched over the whole screen
     // has no darkened rim.
-    picture = surfaceOver(*prepared.source);
+    picture = surfaceOver(prepared.source);
     if (!p.turned) {
       // Snap an upright picture's edges to whole device pixels: two pictures that abut at a
       // fractional position (tiles of a scaled strip) then share the boundary exactly, instead of
@@ -523,8 +543,7 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
     const PictureCopyCache::Copy made{surface, m.at.x0, m.at.y0, m.bytes};
     const bool trimmed = shortcuts_ && !(m.painted == PixelBox{0, 0, w, h});
     if (trimmed && m.painted.empty()) return made;  // nothing of the picture shows in it
-    const std::shared_ptr<const Texture> source = sourceFor(d, p.mirrored);
-    source->data();  // decoded here, whichever thread paints the copy
+    const HeldPixels source = sourceFor(d, p.mirrored);
     const AffineTransform toCopy =
         AffineTransform::translation(static_cast<float>(-m.at.x0), static_cast<float>(-m.at.y0));
     const cairo_matrix_t matrix = toCairo(upright ? toCopy * local : toCopy * regionToDevice);
@@ -536,7 +555,7 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
       cairo_t* c = cairo_create(into.get());
       if (trimmed) clipTo(c, painted);
       // An upright picture whole, its edge pixels padded out to the snapped rectangle.
-      cairo_surface_t* picture = upright ? surfaceOver(*source) : surfaceOverRegion(*source, r);
+      cairo_surface_t* picture = upright ? surfaceOver(source) : surfaceOverRegion(source, r);
       cairo_set_matrix(c, &matrix);
       cairo_set_source_surface(c, picture, 0, 0);
       if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
@@ -547,7 +566,7 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
       cairo_surface_destroy(picture);
       cairo_surface_flush(into.get());
     };
-    if (deferCopies_) {
+    if (deferred_) {
       pendingCopies_.emplace_back(std::move(paintCopy));
     } else {
       paintCopy();

@@ -78,6 +78,13 @@ class CairoCanvas : public Canvas {
   // painting would keep them, so that the frame after shows the same pixels as if it had been.
   void drawPlaced(const TextureDraw& draw, const Placement& placement, bool paint = true);
 
+  // Pixels a paint reads, held for as long as it may be painted.
+  struct HeldPixels {
+    const std::uint8_t* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+    std::shared_ptr<const void> owner;
+  };
+
   // A placed draw made ready to paint: everything that decides how it is drawn is done (whether
   // it comes from a picture copy, the copies made, the tinted copy, the decoding), so that it can
   // be painted later, through any context over the target, on any thread. It holds what it paints
@@ -92,8 +99,10 @@ class CairoCanvas : public Canvas {
     std::shared_ptr<cairo_surface_t> copy;  // drawn from this picture copy, when set
     Vec2 copyOrigin;                        // where the copy goes on the target
     bool copyMoving = false;                // made at another sub-pixel offset
-    const Texture* source = nullptr;        // else the picture as drawn (tinted, mirrored)
-    std::shared_ptr<const Texture> keptSource;
+    HeldPixels source;                      // else the picture as drawn (tinted, mirrored)
+    // The rows [rowFrom, rowTo) that painting it may write (a copy put down for a moving picture
+    // may lie a row past the box of its picture): rows outside them it leaves as they are.
+    int rowFrom = 0, rowTo = 0;
   };
   // Does the deciding part of drawPlaced(); calls in the order of the draws decide as drawPlaced()
   // in that order would.
@@ -125,10 +134,11 @@ class CairoCanvas : public Canvas {
   const PictureCopyCache* pictureCopies() const { return pictureCopies_.get(); }
   const PictureFactsCache* pictureFacts() const { return pictureFacts_.get(); }
   const TintCache& tints() const { return tints_; }
-  // With `on`, new picture copies are made (their memory, and every decision about them) when
-  // they are due but painted only through takeCopiesToPaint(), so that a frame's copies can be
-  // painted side by side before the frame is; nothing may paint from them until then.
-  void deferCopies(bool on) { deferCopies_ = on; }
+  // With `on`, draws are prepared to be painted later (see Prepared): what they paint from is
+  // held until then, and new picture copies are made (their memory, and every decision about
+  // them) when they are due but painted only through takeCopiesToPaint(), so that a frame's copies
+  // can be painted side by side before the frame is; nothing may paint from them until then.
+  void deferPainting(bool on) { deferred_ = on; }
   // The painting of the copies made since the last call, each touching only its own copy.
   std::vector<std::function<void()>> takeCopiesToPaint() {
     std::vector<std::function<void()>> taken;
@@ -146,8 +156,9 @@ class CairoCanvas : public Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   const PictureCopyCache::Copy* pictureCopy(const TextureDraw& d, const Placement& p);
-  // The picture as drawn: tinted and mirrored copies come from the tint cache.
-  std::shared_ptr<const Texture> sourceFor(const TextureDraw& d, bool mirrored);
+  // The pixels of the picture as drawn, decoded: tinted and mirrored copies come from the tint
+  // cache.
+  HeldPixels sourceFor(const TextureDraw& d, bool mirrored);
   // Starts a fresh context after one went into an error state while drawing `d`.
   void recover(const TextureDraw& d);
 
@@ -157,7 +168,7 @@ class CairoCanvas : public Canvas {
   Vec2 copyOrigin_;          // where the copy pictureCopy() returned goes on the target
   bool copyMoving_ = false;  // and whether it was made at another sub-pixel offset
   bool shortcuts_ = true;
-  bool deferCopies_ = false;
+  bool deferred_ = false;
   std::vector<std::function<void()>> pendingCopies_;
 };
 

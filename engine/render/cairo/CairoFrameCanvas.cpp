@@ -195,8 +195,29 @@ void CairoFrameCanvas::drawFrame(const std::vector<FrameDraw>& draws, float sx, 
     }
   }
 
-  // Every decision is taken here, in the order of the draws, as drawing in one piece takes them.
   cleared_ = !hidden;
+  painted_ = 0;
+  const int count = bands();
+  if (count == 1) {
+    // In one piece: each draw painted as soon as it is decided.
+    canvas_->deferPainting(false);
+    if (cleared_) canvas_->clear({0, 0, 0, 1});
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      if (draws[i].clear) {
+        canvas_->clear(*draws[i].clear);
+        continue;
+      }
+      canvas_->drawPlaced(draws[i].draw, placed_[i], paint[i]);
+      if (paint[i] && !placed_[i].box.empty()) ++painted_;
+    }
+    canvas_->flush();
+    stats_ = {painted_, 0, 0};
+    placed_.clear();
+    return;
+  }
+
+  // In bands: every decision is taken first, in the order of the draws, as in one piece.
+  canvas_->deferPainting(true);
   std::vector<Step> steps;
   const auto clearing = [&](Color4F colour) {
     Step s;
@@ -205,10 +226,7 @@ void CairoFrameCanvas::drawFrame(const std::vector<FrameDraw>& draws, float sx, 
     steps.push_back(s);
     frame_.markModified();
   };
-  const int count = bands();
-  canvas_->deferCopies(count > 1);
   if (cleared_) clearing({0, 0, 0, 1});
-  painted_ = 0;
   for (std::size_t i = 0; i < draws.size(); ++i) {
     if (draws[i].clear) {
       clearing(*draws[i].clear);
@@ -219,29 +237,24 @@ void CairoFrameCanvas::drawFrame(const std::vector<FrameDraw>& draws, float sx, 
     s.prepared = canvas_->prepare(draws[i].draw, placed_[i], paint[i]);
     if (paint[i] && !placed_[i].box.empty()) ++painted_;
     if (!s.prepared.paints) continue;
-    s.y0 = placed_[i].box.y0;
-    s.y1 = placed_[i].box.y1;
+    s.y0 = s.prepared.rowFrom;
+    s.y1 = s.prepared.rowTo;
     steps.push_back(std::move(s));
   }
 
-  // Then the painting: runs of draws that split into bands go side by side, each draw that does
+  // Then the painting. The copies made for this frame first, side by side, each into its own
+  // surface; then runs of draws that split into bands go side by side, and each draw that does
   // not goes whole between them.
-  // The copies made for this frame first, side by side, each into its own surface.
   const std::vector<std::function<void()>> copies = canvas_->takeCopiesToPaint();
-  ThreadPool::shared().run(copies.size(), [&](std::size_t i) { copies[i](); });
-  if (count > 1) makeBands(count);
+  if (!copies.empty()) ThreadPool::shared().run(copies.size(), [&](std::size_t i) { copies[i](); });
+  makeBands(count);
   for (std::size_t from = 0; from < steps.size();) {
     std::size_t to = from;
-    if (count > 1)
-      while (to < steps.size() && (steps[to].clear || steps[to].prepared.splits)) ++to;
+    while (to < steps.size() && (steps[to].clear || steps[to].prepared.splits)) ++to;
     if (to > from) paintInBands(draws, steps, from, to);
     if (to == steps.size()) break;
     const Step& s = steps[to];
-    if (s.clear) {
-      canvas_->clear(*s.clear);
-    } else {
-      canvas_->paintPrepared(draws[s.draw].draw, placed_[s.draw], s.prepared);
-    }
+    canvas_->paintPrepared(draws[s.draw].draw, placed_[s.draw], s.prepared);
     from = to + 1;
   }
   canvas_->flush();

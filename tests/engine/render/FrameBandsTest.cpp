@@ -3,6 +3,9 @@
 // decisions taken: the same draws painted, the same picture and tinted copies kept.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/cairo/PictureCopyCache.h"
 #include "tests/engine/render/CanvasFixture.h"
@@ -32,6 +35,9 @@ class FrameBandsTest : public CanvasFixture {
     mirrored->setFlippedX(true);
     tinted_ = sprite(scene_, gradient(50, 40, 180), {150, 110}, 3);
     tinted_->setColor({200, 120, 60});
+    // Two pictures of one size whose colours change every frame, as particles' do.
+    sparks_[0] = sprite(scene_, gradient(16, 16, 200), {30.3f, 20.6f}, 4);
+    sparks_[1] = sprite(scene_, gradient(16, 16, 120), {230.6f, 170.2f}, 4);
     Sprite* added = sprite(scene_, gradient(20, 20, 90), {100, 100}, 4);
     added->setBlendMode(BlendMode::Additive);
     Sprite* erased = sprite(scene_, picture(20, 20, {{10, 10, {0, 0, 0, 255}}}), {180, 120}, 4);
@@ -47,12 +53,22 @@ class FrameBandsTest : public CanvasFixture {
     if (f % 3 == 0) stepping_->setPositionX(stepping_->getPositionX() - 4);
     turned_->setRotation(33.0f + static_cast<float>(f / 3));  // still for three frames
     if (f == 5) tinted_->setColor({60, 200, 120});
+    for (int k = 0; k < 2; ++k)
+      sparks_[k]->setColor({static_cast<std::uint8_t>(40 * f + 90 * k), 200, 255});
+  }
+
+  // The pictures made while drawing a frame, told by the identities they take up.
+  static std::uint64_t picturesMadeBy(const std::function<void()>& draw) {
+    const std::uint64_t before = Texture("probe", 1, 1).id();
+    draw();
+    return Texture("probe", 1, 1).id() - before - 1;
   }
 
   Sprite* gliding_ = nullptr;
   Sprite* stepping_ = nullptr;
   Sprite* turned_ = nullptr;
   Sprite* tinted_ = nullptr;
+  Sprite* sparks_[2] = {};
 };
 
 TEST_F(FrameBandsTest, BandsPaintThePixelsAndKeepTheCopiesOfOnePiece) {
@@ -81,8 +97,11 @@ TEST_F(FrameBandsTest, BandsPaintThePixelsAndKeepTheCopiesOfOnePiece) {
     whole.setShortcuts(c.shortcuts);
     for (int f = 0; f < kFrames; ++f) {
       step(f);
-      banded.renderFrame(*scene_);
-      whole.renderFrame(*scene_);
+      // Tinted copies are taken as in one piece: a picture made the one way and not the other
+      // would give every later picture another identity, and the caches keyed by it other turns.
+      const std::uint64_t madeBanded = picturesMadeBy([&] { banded.renderFrame(*scene_); });
+      const std::uint64_t madeWhole = picturesMadeBy([&] { whole.renderFrame(*scene_); });
+      EXPECT_EQ(madeBanded, madeWhole) << "frame " << f;
       ASSERT_TRUE(sameFrames(banded, whole)) << "frame " << f;
       EXPECT_EQ(banded.drawsPainted(), whole.drawsPainted()) << "frame " << f;
       EXPECT_EQ(banded.clearedLastFrame(), whole.clearedLastFrame()) << "frame " << f;
