@@ -112,6 +112,10 @@ class FrameCanvas {
   // Such shortcuts change no pixel; off, every draw is painted the plain way (for comparing). A
   // backend without shortcuts ignores it.
   virtual void setShortcuts(bool on) = 0;
+  // How many horizontal bands a software backend paints a frame in side by side: 0 as many as it
+  // has threads for, 1 in one piece. The pixels are the same either way; a backend that does not
+  // split frames ignores it.
+  virtual void setBands(int) {}
   // The copies of scaled and turned pictures a software backend keeps between frames (nullptr
   // when it keeps none, or before its first frame).
   virtual const PictureCopyCache* pictureCopies() const = 0;
