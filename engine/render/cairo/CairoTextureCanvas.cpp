@@ -1,7 +1,8 @@
 #include "engine/render/cairo/CairoTextureCanvas.h"
 
+#include <optional>
+
 #include "engine/render/cairo/CairoCanvas.h"
-#include "engine/render/cairo/TurnedStampEraser.h"
 
 namespace engine {
 
@@ -20,14 +21,20 @@ void CairoTextureCanvas::end() {
 void CairoTextureCanvas::drawTexture(const TextureDraw& draw, const AffineTransform& world) {
   if (!canvas_) return;
   if (draw.blend == BlendMode::Erase) {
-    canvas_->flush();  // cairo's drawing so far is in the pixels before they are changed here
     if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
-    if (stamps_->erase(texture_, draw, world)) return;
+    if (std::optional<TurnedStampEraser::Stamp> stamp = stamps_->prepare(texture_, draw, world)) {
+      kept_.push_back(std::move(*stamp));
+      if (kept_.size() >= kMaxKeptStamps) settle();
+      return;
+    }
   }
+  settle();  // the stamps drawn before this draw are under it
   canvas_->drawTexture(draw, world);
 }
 
 void CairoTextureCanvas::clear(Color4F color) {
+  // Every pixel is replaced: stamps drawn before the clearing would leave no trace.
+  kept_.clear();
   if (canvas_) {
     canvas_->clear(color);
     return;
@@ -40,6 +47,14 @@ void CairoTextureCanvas::flush() {
     canvas_->flush();
   else
     texture_.markModified();
+}
+
+void CairoTextureCanvas::settle() {
+  if (kept_.empty()) return;
+  if (canvas_) canvas_->flush();  // cairo's drawing so far is in the pixels before they change here
+  for (const TurnedStampEraser::Stamp& stamp : kept_) TurnedStampEraser::apply(texture_, stamp);
+  kept_.clear();
+  texture_.markModified();
 }
 
 }  // namespace engine
