@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -16,15 +18,16 @@ class CairoCanvas;
 // draws one per design unit) go through the stamp eraser's cached masks, kept for the texture's
 // life; everything else through a cairo canvas made for each begin/end.
 //
-// Erasing stamps are kept, in order, and erased only when the pixels are needed: settle(), any
+// Erasing draws are kept, in order, and done only when the pixels are needed: settle(), any
 // other draw, or a clear (which makes them moot). A game that never looks at its dirt, as in a run
 // that composes no frame, then never pays for them. Each kept stamp holds its mask as sampled when
-// it was drawn, so erasing it later gives the pixels erasing it at once would have.
+// it was drawn, and an erasing draw the eraser does not take (an upright stamp) a copy of its
+// picture as it was then, so drawing them later gives the pixels drawing them at once would have.
 class CairoTextureCanvas final : public TextureCanvas {
  public:
-  // Kept stamps beyond this are erased at once, which bounds their memory (a few dozen bytes each)
+  // Kept draws beyond this are done at once, which bounds their memory (at most a few megabytes)
   // however long nothing looks; a finger's stroke draws tens to hundreds.
-  static constexpr std::size_t kMaxKeptStamps = std::size_t{1} << 16;
+  static constexpr std::size_t kMaxKeptStamps = std::size_t{1} << 15;
 
   explicit CairoTextureCanvas(Texture& texture);
   ~CairoTextureCanvas() override;
@@ -41,14 +44,26 @@ class CairoTextureCanvas final : public TextureCanvas {
   void flush() override;
   void settle() override;
 
-  // Stamps drawn and not yet erased from the pixels.
+  // Erasing draws made and not yet in the pixels.
   std::size_t keptStamps() const { return kept_.size(); }
 
  private:
+  // An erasing draw of the plain way, from a copy of its picture.
+  struct PlainErase {
+    TextureDraw draw;  // draws `picture`
+    AffineTransform world;
+    std::shared_ptr<const Texture> picture;
+  };
+
+  // A copy of `picture`'s pixels as they are now, shared by the draws of the same revision.
+  std::shared_ptr<const Texture> copyOf(const Texture& picture);
+
   Texture& texture_;
   std::unique_ptr<CairoCanvas> canvas_;        // while drawing
   std::unique_ptr<TurnedStampEraser> stamps_;  // masks of the erasing stamps drawn so far
-  std::vector<TurnedStampEraser::Stamp> kept_;
+  std::vector<std::variant<TurnedStampEraser::Stamp, PlainErase>> kept_;
+  std::shared_ptr<const Texture> lastCopy_;
+  std::uint64_t lastCopyOf_ = 0, lastCopyRevision_ = 0;
 };
 
 }  // namespace engine
