@@ -159,6 +159,59 @@ TEST_F(CliTest, DumpsAreTheSameWhetherEveryFrameIsComposedOrNot) {
   EXPECT_THAT(composed, HasSubstr("\"RoomView\""));
 }
 
+// Shots along the way, some of them of a scrubbing close-up halfway through a layer: the frames
+// a run that composes only for shots draws (and the scrubbed texture's pixels they bring up to
+// date) change nothing that follows: every dump and the event log are those of a run that
+// composes every frame. (The shots' pixels are not compared: a frame composed alone need not be
+// byte for byte the one composed after every frame before it.)
+TEST_F(CliTest, DumpsAndTheEventLogWithShotsAreTheSameWhetherEveryFrameIsComposedOrNot) {
+  const auto played = tidyburg({"--headless", "--autoplay", "2", "--record", "rec.txt"});
+  ASSERT_EQ(played.status, 0) << played.err;
+  constexpr std::size_t kEvery = 60;
+  std::istringstream in(readFile(dir / "rec.txt"));
+  std::string script;
+  std::size_t n = 0, shots = 0;
+  for (std::string line; std::getline(in, line);) {
+    script += line + "\n";
+    if (++n % kEvery == 0 && !line.starts_with("#")) {
+      const std::string name = std::to_string(shots++);
+      script += "shot " + name + ".png\ndump " + name + ".json\n";
+    }
+  }
+  writeFile(dir / "shots.txt", script);
+  ASSERT_GT(shots, 5u);
+
+  const auto runOnce = [&](const std::string& into, bool draw) {
+    std::filesystem::remove_all(dir / "data");
+    // One seed for both: the game's random choices (praise, particles) are then the same.
+    std::vector<std::string> args = {"--headless", "--seed",  "5",        "--date",   "2027-01-02",
+                                     "--log",      "run.log", "--script", "shots.txt"};
+    if (draw) args.insert(args.begin() + 1, "--draw");
+    const auto run = tidyburg(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::filesystem::create_directories(dir / into);
+    for (std::size_t k = 0; k < shots; ++k) {
+      const std::string name = std::to_string(k) + ".json";
+      std::filesystem::rename(dir / name, dir / into / name);
+      EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(k) + ".png")));
+    }
+    std::filesystem::rename(dir / "run.log", dir / into / "run.log");
+  };
+  runOnce("shots only", false);
+  runOnce("every frame", true);
+
+  EXPECT_EQ(readFile(dir / "shots only" / "run.log"), readFile(dir / "every frame" / "run.log"));
+  std::size_t scrubbing = 0;
+  for (std::size_t k = 0; k < shots; ++k) {
+    SCOPED_TRACE("dump " + std::to_string(k));
+    const std::string name = std::to_string(k) + ".json";
+    const std::string dump = readFile(dir / "every frame" / name);
+    EXPECT_EQ(readFile(dir / "shots only" / name), dump);
+    if (dump.find("\"RenderTexture\"") != std::string::npos) ++scrubbing;
+  }
+  EXPECT_GT(scrubbing, 0u) << "no shot shows a scrubbing close-up";
+}
+
 TEST_F(CliTest, AWindowSessionRecordedReplaysHeadlessToTheSameState) {
   if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   // The title screen's sound switch and play button, then a drag across the map as it glides.
