@@ -1,9 +1,6 @@
 #include "engine/render/cairo/CairoTextureCanvas.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/render/cairo/CairoCanvas.h"
 
@@ -15,20 +12,34 @@ CairoTextureCanvas::~CairoTextureCanvas() = default;
 
 void CairoTextureCanvas::begin() {
   if (!canvas_) canvas_ = std::make_unique<CairoCanvas>(texture_, 1.0f, 1.0f);
+  drawing_ = true;
 }
 
 void CairoTextureCanvas::end() {
-  canvas_.reset();  // flushes
+  if (!drawing_) return;
+  canvas_->flush();
+  drawing_ = false;
 }
 
 void CairoTextureCanvas::drawTexture(const TextureDraw& draw, const AffineTransform& world) {
-  if (!canvas_) return;
+  if (!drawing_) return;
+  if (draw.blend == BlendMode::Erase) {
+    // Cairo's drawing so far is in the pixels before the stamp changes them (and the revision
+    // moves as the stamp's direct draw moves it).
+    canvas_->flush();
+  }
   if (draw.blend == BlendMode::Erase && draw.texture != nullptr && draw.texture != &texture_) {
     if (!stamps_) stamps_ = std::make_unique<TurnedStampEraser>();
     if (std::optional<TurnedStampEraser::Stamp> stamp = stamps_->prepare(texture_, draw, world)) {
       kept_.emplace_back(std::move(*stamp));
+      texture_.markModified();
     } else {
-      PlainErase plain{draw, world, copyOf(*draw.texture)};
+      const Texture& picture = *draw.texture;
+      if (!lastSnapshot_ || lastSnapshot_->id() != picture.id() ||
+          lastSnapshot_->revision() != picture.revision()) {
+        lastSnapshot_ = picture.snapshot();
+      }
+      PlainErase plain{draw, world, lastSnapshot_};
       plain.draw.texture = plain.picture.get();
       kept_.emplace_back(std::move(plain));
     }
@@ -39,23 +50,15 @@ void CairoTextureCanvas::drawTexture(const TextureDraw& draw, const AffineTransf
   canvas_->drawTexture(draw, world);
 }
 
-std::shared_ptr<const Texture> CairoTextureCanvas::copyOf(const Texture& picture) {
-  if (!lastCopy_ || lastCopyOf_ != picture.id() || lastCopyRevision_ != picture.revision()) {
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(picture.data());
-    lastCopy_ = std::make_shared<const Texture>(
-        picture.name(), picture.width(), picture.height(),
-        std::vector<std::uint32_t>(
-            pixels, pixels + static_cast<std::ptrdiff_t>(picture.width()) * picture.height()));
-    lastCopyOf_ = picture.id();
-    lastCopyRevision_ = picture.revision();
-  }
-  return lastCopy_;
-}
-
 void CairoTextureCanvas::clear(Color4F color) {
-  // Every pixel is replaced: stamps drawn before the clearing would leave no trace.
+  // Every pixel is replaced: stamps kept from before would leave no trace. The few draws of the
+  // plain way are made all the same, for the revision they move (only a draw that paints moves
+  // it), so that it stays the one caches would have met.
+  for (const auto& kept : kept_)
+    if (const auto* plain = std::get_if<PlainErase>(&kept))
+      canvas_->drawTexture(plain->draw, plain->world);
   kept_.clear();
-  if (canvas_) {
+  if (drawing_) {
     canvas_->clear(color);
     return;
   }
@@ -63,30 +66,24 @@ void CairoTextureCanvas::clear(Color4F color) {
 }
 
 void CairoTextureCanvas::flush() {
-  if (canvas_)
+  if (drawing_)
     canvas_->flush();
   else
     texture_.markModified();
 }
 
 void CairoTextureCanvas::settle() {
-  if (kept_.empty()) return;
-  if (canvas_) canvas_->flush();  // cairo's drawing so far is in the pixels before they change here
-  std::optional<CairoCanvas> afterEnd;  // for plain draws kept past end()
+  // Cairo's own drawing was flushed when the first kept draw was made, and any later drawing of
+  // its own settles first. The revision already moved with each draw.
   for (const auto& kept : kept_) {
     if (const auto* stamp = std::get_if<TurnedStampEraser::Stamp>(&kept)) {
       TurnedStampEraser::apply(texture_, *stamp);
-      continue;
+    } else {
+      const auto& plain = std::get<PlainErase>(kept);
+      canvas_->drawTexture(plain.draw, plain.world);
     }
-    const auto& plain = std::get<PlainErase>(kept);
-    CairoCanvas* canvas = canvas_.get();
-    if (canvas == nullptr) canvas = afterEnd ? &*afterEnd : &afterEnd.emplace(texture_, 1.0f, 1.0f);
-    canvas->flush();  // the stamps erased so far are in the pixels cairo reads
-    canvas->drawTexture(plain.draw, plain.world);
-    canvas->flush();
   }
   kept_.clear();
-  texture_.markModified();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Erasing stamps kept back until something reads the render texture's pixels: whatever the
 // reader (a pixel, the picture, a saved file, a frame, another render texture drawing it), it sees
-// the pixels it would have seen had every stamp been erased as it was drawn.
+// the pixels, and the texture's revision, it would have seen had every stamp been erased as it was
+// drawn.
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,13 @@ class KeptStampsTest : public CanvasFixture {
       }
       eachStep(*rt);
     }
-    return reader(*rt);
+    std::vector<std::uint32_t> seen = reader(*rt);
+    // Caches of derived pictures know the texture by its revision: it must come out as drawing
+    // every stamp at once makes it.
+    const std::uint64_t revision = rt->texture().revision();
+    seen.push_back(static_cast<std::uint32_t>(revision));
+    seen.push_back(static_cast<std::uint32_t>(revision >> 32));
+    return seen;
   }
 };
 
@@ -262,6 +269,23 @@ TEST_F(KeptStampsCanvasTest, StampsWaitUntilSettledAndAClearForgetsThem) {
   EXPECT_EQ(canvas_->keptStamps(), 0u) << "the clearing covers the stamp";
   canvas_->end();
   EXPECT_TRUE(pixelsOf(*target_) == dirt);
+}
+
+TEST_F(KeptStampsCanvasTest, UprightStampsWaitTooWithoutMakingPicturesOfTheirOwn) {
+  // Caches of derived pictures go by picture ids: a kept draw that took an id of its own would
+  // shift the ids of every picture made after it.
+  const Texture before("before", 1, 1);
+  canvas_->begin();
+  drawStamp({20, 20}, 0);
+  drawStamp({30, 24}, 360);
+  drawStamp({26, 22}, 40);
+  EXPECT_EQ(canvas_->keptStamps(), 3u);
+  canvas_->end();
+  canvas_->settle();
+  EXPECT_EQ(canvas_->keptStamps(), 0u);
+  const Texture after("after", 1, 1);
+  EXPECT_EQ(after.id(), before.id() + 1);
+  EXPECT_LT(target_->pixel(20, kSide - 20).a, 255) << "the upright stamp erased";
 }
 
 TEST_F(KeptStampsCanvasTest, KeptStampsAreBoundedByErasingThemAtTheLimit) {
