@@ -2,6 +2,7 @@
 // carried onto the dustbin, where it drops in.
 
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/RoomKnowledge.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
@@ -10,10 +11,6 @@ namespace player {
 
 namespace {
 
-// How fast a carried piece travels, in world units a frame.
-constexpr float kCarryStep = 40.0f;
-// A carried piece that does not drop where the dustbin is gets this long to do so.
-constexpr double kDropSeconds = 1.0;
 // A press that caught nothing (the layer had just stopped taking touches): try again later.
 constexpr double kRetrySeconds = 0.1;
 

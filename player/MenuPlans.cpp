@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
 
@@ -12,8 +13,6 @@ namespace player {
 
 namespace {
 
-// A tap on a screen that leaves it: after this long without the screen going, tap again.
-constexpr double kLeaveWaitSeconds = 3.0;
 // The map is still when its content has not moved for this long (the first map of a process
 // glides along the whole city, with a pause at its right end).
 constexpr double kMapStillSeconds = 0.5;

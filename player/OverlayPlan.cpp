@@ -1,15 +1,13 @@
 // The level-complete overlay: when it celebrates, the level is done; its next button leads on.
 
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
 
 namespace player {
 
 namespace {
-
-// After a press that leaves the level, give the game this long to go before pressing again.
-constexpr double kLeaveWaitSeconds = 3.0;
 
 engine::Node* button(const engine::Node* overlay, std::string_view picture) {
   return firstChildWhere(overlay, [picture](const engine::Node* n) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/RoomKnowledge.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
@@ -14,7 +15,6 @@ namespace player {
 
 namespace {
 
-constexpr float kCarryStep = 40.0f;
 constexpr double kSnapSeconds = 1.0;
 
 engine::Node* trayPanel(const engine::Node* layer) {

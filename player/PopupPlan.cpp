@@ -3,6 +3,7 @@
 // inside tells the game (a puzzle layer with a tray or with wires, else tools to scrub with).
 
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/RoomKnowledge.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
@@ -10,8 +11,6 @@
 namespace player {
 
 namespace {
-
-constexpr double kReactSeconds = 0.5;
 
 engine::Node* innerPopup(const engine::Node* popup) {
   engine::Node* inner = childWithTag(popup, kPopupTag);

@@ -4,6 +4,7 @@
 // belongs as soon as it is picked up.
 
 #include "player/Gestures.h"
+#include "player/PlayerPace.h"
 #include "player/RoomKnowledge.h"
 #include "player/ScreenReading.h"
 #include "player/Strategies.h"
@@ -11,10 +12,6 @@
 namespace player {
 
 namespace {
-
-constexpr float kCarryStep = 40.0f;
-constexpr double kReactSeconds = 0.5;
-constexpr double kDropSeconds = 1.0;
 
 bool isCornerButton(const engine::Node* n) {
   return pictureStartsWith(n, "Setting_") && hasSize(n) && isShown(n);

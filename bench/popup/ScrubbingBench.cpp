@@ -1,8 +1,9 @@
 // The scrubbing popup's costs, each against raw cairo doing the least the same job needs, measured
 // in the same run so that the ratio does not depend on the machine:
 //   - a 30-unit stroke at brush scale 2 through the game's own masking (one turned erasing stamp
-//     per design unit, the brush's point walk, the flush) against the same 30 stamps in cairo,
-//     and against a dedicated scalar erase kernel doing the same stamps (kernel_vs_raw);
+//     per design unit, the brush's point walk, the flush, the stamps reaching the pixels) against
+//     the same 30 stamps in cairo, and against a dedicated scalar erase kernel doing the same
+//     stamps (kernel_vs_raw);
 //   - a frame of code 73 during a stroke at 1920 x 1080 against one full-surface composite of a
 //     1024 x 768 picture.
 #include <benchmark/benchmark.h>
@@ -179,6 +180,8 @@ void BM_MaskingStroke(benchmark::State& state) {
     engine::Vec2 start{300, 384};
     const auto begin = std::chrono::steady_clock::now();
     scrub.masking(popup, nullptr, start, {300 + kStroke, 384}, pass);
+    // The stamps reach the pixels when something reads them, as a drawn frame does.
+    (void)scrub.dirtTexture->texture();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   }
   const double game = total / static_cast<double>(state.iterations());

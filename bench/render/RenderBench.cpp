@@ -149,6 +149,7 @@ void BM_EraseStamps(benchmark::State& state) {
     stamp->setScale(2);
     stamp->setPosition(static_cast<float>(200 + (k % 600)), static_cast<float>(384 + (k % 50)));
     rt->drawNode(stamp);
+    (void)rt->texture();  // erased now, not kept for a later reader
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (++k % 1000 == 0) engine::ReleasePool::instance().drain();
   }

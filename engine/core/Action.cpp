@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/core/TimeEpsilon.h"
 
-namespace {
-// Sums of frame steps carry rounding; an interval counts as finished within a microsecond.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
+namespace engine {
 
 void ActionInterval::startWithTarget(Node* target) {
   FiniteTimeAction::startWithTarget(target);

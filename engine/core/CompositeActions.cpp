@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/TimeEpsilon.h"
 
 namespace engine {
 
 namespace {
-
-constexpr double kTimeEpsilon = 1e-6;
 
 float sumOfDurations(const std::vector<FiniteTimeActionPtr>& actions) {
   double total = 0;

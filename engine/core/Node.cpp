@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/ReleasePool.h"
+#include "engine/core/TimeEpsilon.h"
 
 namespace engine {
 
@@ -16,7 +17,6 @@ std::uint64_t nextArrival() {
   static std::uint64_t counter = 0;
   return ++counter;
 }
-constexpr double kTimeEpsilon = 1e-6;
 
 std::atomic<std::size_t>& liveNodes() {
   static std::atomic<std::size_t> count{0};

@@ -112,6 +112,10 @@ class FrameCanvas {
   // Such shortcuts change no pixel; off, every draw is painted the plain way (for comparing). A
   // backend without shortcuts ignores it.
   virtual void setShortcuts(bool on) = 0;
+  // How many horizontal bands a software backend paints a frame in side by side: 0 as many as it
+  // has threads for, 1 in one piece. The pixels are the same either way; a backend that does not
+  // split frames ignores it.
+  virtual void setBands(int) {}
   // The copies of scaled and turned pictures a software backend keeps between frames (nullptr
   // when it keeps none, or before its first frame).
   virtual const PictureCopyCache* pictureCopies() const = 0;
@@ -129,15 +133,20 @@ class FrameCanvas {
 
 // What a render texture draws into: one texture, at one pixel per design unit, y up from its
 // bottom row. Between begin() and end() nodes draw through drawTexture; clear() works at any time.
-// Readers of the texture's pixels see what was drawn once it is flushed (end() flushes too).
+// Readers of the texture's pixels see what was drawn once it is flushed (end() flushes too) and
+// settled: a backend may keep erasing draws for later, until settle() asks for the pixels.
 class TextureCanvas : public Canvas {
  public:
   // Starts drawing; a second begin() before end() is the same as one.
   virtual void begin() = 0;
   virtual void end() = 0;
   virtual bool drawing() const = 0;
-  // Makes everything drawn so far visible to readers of the texture's pixels.
+  // Makes what was drawn so far visible to readers of the texture's pixels, except draws kept for
+  // later.
   virtual void flush() = 0;
+  // Draws whatever was kept for later, in the order it was drawn, so that the pixels hold
+  // everything drawn so far; called before anything reads them. Cheap when nothing is kept.
+  virtual void settle() = 0;
 };
 
 // Makes a backend's canvases (see canvasFactory() in RenderBackend.h).

@@ -58,11 +58,17 @@ void CanvasRenderer::resize(int width, int height) {
                                      std::clamp(height, 1, Texture::kMaxSide));
   canvas_ = canvasFactory(backend_).frameCanvas(*frame_);
   canvas_->setShortcuts(shortcuts_);
+  canvas_->setBands(bands_);
 }
 
 void CanvasRenderer::setShortcuts(bool on) {
   shortcuts_ = on;
   canvas_->setShortcuts(on);
+}
+
+void CanvasRenderer::setBands(int bands) {
+  bands_ = bands;
+  canvas_->setBands(bands);
 }
 
 void CanvasRenderer::renderFrame(Scene& scene) {

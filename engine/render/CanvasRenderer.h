@@ -43,6 +43,8 @@ class CanvasRenderer : public FrameRenderer {
   void resize(int width, int height);
   // Cairo's shortcuts (see above); OpenGL ES draws every draw and ignores this.
   void setShortcuts(bool on);
+  // Cairo's bands (FrameCanvas::setBands): 0 as many as the thread pool has threads, 1 one piece.
+  void setBands(int bands);
   // Draws the last frame painted (the others were covered), and whether it cleared the surface.
   // With OpenGL ES every draw that reaches the surface is painted and every frame is cleared.
   std::size_t drawsPainted() const { return canvas_->drawsPainted(); }
@@ -83,6 +85,7 @@ class CanvasRenderer : public FrameRenderer {
   std::unique_ptr<Texture> frame_;
   std::unique_ptr<FrameCanvas> canvas_;  // draws into frame_
   bool shortcuts_ = true;
+  int bands_ = 0;
   std::vector<FrameDraw> draws_;
 };
 

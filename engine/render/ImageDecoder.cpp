@@ -10,14 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/PictureSignatures.h"
+
 namespace engine {
 namespace {
-
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
-  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
-}
 
 ImageDecoder::Result failure(const std::string& name, const std::string& why) {
   return {nullptr, name + ": " + why};
@@ -78,9 +74,8 @@ ImageDecoder::Result ImageDecoder::decodeFile(const std::filesystem::path& file,
 
 ImageDecoder::Result ImageDecoder::decode(std::span<const std::uint8_t> bytes,
                                           const std::string& name) {
-  if (startsWith(bytes, kPngSignature)) return decodePng(bytes, name);
-  constexpr std::uint8_t kJpegSignature[3] = {0xFF, 0xD8, 0xFF};
-  if (startsWith(bytes, kJpegSignature)) return decodeJpeg(bytes, name);
+  if (isPng(bytes)) return decodePng(bytes, name);
+  if (isJpeg(bytes)) return decodeJpeg(bytes, name);
   return failure(name, bytes.empty() ? "empty file" : "neither a PNG nor a JPEG picture");
 }
 

@@ -7,17 +7,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/PictureSignatures.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
-
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::uint8_t kJpegSignature[3] = {0xFF, 0xD8, 0xFF};
-
-bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
-  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
-}
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
@@ -79,8 +73,8 @@ std::optional<PictureHeader> jpegHeader(std::span<const std::uint8_t> file) {
 }  // namespace
 
 std::optional<PictureHeader> readWholePictureHeader(std::span<const std::uint8_t> file) {
-  if (startsWith(file, kPngSignature)) return pngHeader(file);
-  if (startsWith(file, kJpegSignature)) return jpegHeader(file);
+  if (isPng(file)) return pngHeader(file);
+  if (isJpeg(file)) return jpegHeader(file);
   return std::nullopt;
 }
 

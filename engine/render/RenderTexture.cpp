@@ -87,6 +87,7 @@ bool RenderTexture::saveToFile(const std::string& name) {
     return false;
   }
   flush();
+  canvas_->settle();
   const std::filesystem::path folder = Platform::instance().writableFolder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -108,11 +109,20 @@ bool RenderTexture::saveToFile(const std::string& name) {
   return true;
 }
 
+// Every reader settles the canvas first. Const readers may: settling changes when kept stamps
+// reach the pixels, not what the render texture holds.
 Color4B RenderTexture::pixel(int x, int y) const {
+  canvas_->settle();
   return texture_->pixel(x, texture_->height() - 1 - y);
 }
 
+const Texture& RenderTexture::texture() const {
+  canvas_->settle();
+  return *texture_;
+}
+
 void RenderTexture::draw(Canvas& canvas, const AffineTransform& world) {
+  canvas_->settle();
   canvas.drawTexture(TextureDraw::ofNode(*this, *texture_), world);
 }
 

@@ -18,12 +18,14 @@ namespace engine {
 //
 // It draws with the backend current when it was made (currentRenderBackend()), through that
 // backend's TextureCanvas, never knowing which one it is. Readers of its pixels (pixel(),
-// saveToFile(), texture()'s pixels) see everything drawn so far, whichever backend drew it: with
-// OpenGL ES the pixels live in a frame buffer and are read back when next read after a change.
+// saveToFile(), texture()'s pixels, a frame or another render texture that draws it) see
+// everything drawn so far, whichever backend drew it: with OpenGL ES the pixels live in a frame
+// buffer and are read back when next read after a change; the software backend keeps erasing
+// stamps back until one of those readers asks, so strokes nobody looks at cost next to nothing.
 // Turned erasing sprites (strokes of stamps) have their centre put on the nearest whole pixel,
-// nearest-sampled, both backends cleaning the same pixels. flush() makes all of it visible at once
-// to readers of the pixels (it flushes the software surface, or issues the device's batch, and
-// marks the picture changed); end() flushes too.
+// nearest-sampled, both backends cleaning the same pixels. flush() makes the drawing visible at
+// once to readers of the pixels (it flushes the software surface, or issues the device's batch,
+// and marks the picture changed); end() flushes too.
 class RenderTexture : public Node {
  public:
   RenderTexture(int width, int height);
@@ -52,7 +54,9 @@ class RenderTexture : public Node {
 
   // Unpremultiplied pixel; x from the left, y from the BOTTOM row (world orientation).
   Color4B pixel(int x, int y) const;
-  const Texture& texture() const { return *texture_; }
+  // The picture with everything drawn so far. Ask again after drawing more: stamps drawn after
+  // this call may not be in the pixels until the next reader asks.
+  const Texture& texture() const;
 
   void draw(Canvas& canvas, const AffineTransform& world) override;
 

@@ -122,6 +122,20 @@ Color4B Texture::pixel(int x, int y) const {
   return unpremultiply(premultipliedAt(x, y));
 }
 
+Texture::Texture(const Texture& picture, SnapshotOf)
+    : name_(picture.name_),
+      width_(picture.width_),
+      height_(picture.height_),
+      id_(picture.id_),
+      revision_(picture.revision_) {
+  picture.decodeIfPending();
+  pixels_ = picture.pixels_;
+}
+
+std::shared_ptr<const Texture> Texture::snapshot() const {
+  return std::shared_ptr<const Texture>(new Texture(*this, SnapshotOf{}));
+}
+
 std::uint32_t premultiply(Color4B c) {
   const auto mul = [a = c.a](std::uint8_t v) -> std::uint32_t {
     return (static_cast<std::uint32_t>(v) * a + 127u) / 255u;

@@ -68,6 +68,10 @@ class Texture {
   std::uint64_t id() const { return id_; }
   std::uint64_t revision() const { return revision_; }
   void markModified() { ++revision_; }
+  // The pixels as they are now under the same id and revision, without a device copy: drawing it
+  // later draws this picture as it is now, whatever becomes of the picture meanwhile (a drawing
+  // kept for later holds one). Caches of derived images take the two for the same picture.
+  std::shared_ptr<const Texture> snapshot() const;
   // The device's copy of the pictures, if a backend made one.
   DeviceCopy* deviceCopy() const { return device_.get(); }
   void setDeviceCopy(std::unique_ptr<DeviceCopy> copy) const { device_ = std::move(copy); }
@@ -93,6 +97,9 @@ class Texture {
   }
   void decodeNow() const;
   void readBackNow() const;
+
+  struct SnapshotOf {};
+  Texture(const Texture& picture, SnapshotOf);
 
   std::string name_;
   int width_;

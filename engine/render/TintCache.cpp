@@ -61,13 +61,18 @@ void TintCache::drop(std::list<Entry>::iterator entry) {
 }
 
 const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirrored) {
+  return *tintedShared(source, tint, mirrored);  // the cache holds it until the next call
+}
+
+std::shared_ptr<const Texture> TintCache::tintedShared(const Texture& source, Color3B tint,
+                                                       bool mirrored) {
   const std::uint64_t key = keyOf(source, tint, mirrored);
   if (auto found = index_.find(key); found != index_.end()) {
     auto entry = found->second;
     if (entry->revision == source.revision()) {
       entry->lastUsed = frame_;
       entries_.splice(entries_.begin(), entries_, entry);
-      return *entry->copy;
+      return entry->copy;
     }
     drop(entry);
   }
@@ -94,7 +99,7 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirro
     lastUnkept_ = std::move(copy);
     lastUnkeptKey_ = key;
     lastUnkeptRevision_ = source.revision();
-    return *lastUnkept_;
+    return lastUnkept_;
   }
   asked_.erase(asked);
   entries_.push_front({key, source.revision(), std::move(copy), frame_});
@@ -102,7 +107,7 @@ const Texture& TintCache::tinted(const Texture& source, Color3B tint, bool mirro
   bytes_ += bytesOf(*entries_.front().copy);
   // Keep the newest entry even when it alone exceeds the budget: the caller draws it next.
   while (bytes_ > budget_ && entries_.size() > 1) drop(std::prev(entries_.end()));
-  return *entries_.front().copy;
+  return entries_.front().copy;
 }
 
 void TintCache::keepUsing(const Texture& source, Color3B tint, bool mirrored) {

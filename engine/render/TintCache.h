@@ -30,6 +30,12 @@ class TintCache {
 
   // The tinted copy of `source` (made now if missing or stale). Valid until the next call.
   const Texture& tinted(const Texture& source, Color3B tint, bool mirrored = false);
+  // The same, shared: it stays alive as long as it is held, whatever the cache does meanwhile.
+  std::shared_ptr<const Texture> tintedShared(const Texture& source, Color3B tint,
+                                              bool mirrored = false);
+  // Whether `copy` is the one made for an ask that kept nothing: the next ask may take its
+  // pixels in place, unless someone else still holds it.
+  bool rewrittenByNextAsk(const Texture& copy) const { return lastUnkept_.get() == &copy; }
   // Counts a kept copy as asked for without handing it out: a picture drawn from a copy made from
   // it (PictureCopyCache) needs it again as soon as it changes its scale or comes to rest.
   void keepUsing(const Texture& source, Color3B tint, bool mirrored = false);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,5 +88,18 @@ struct Png {
     return png;
   }
 };
+
+// The words after the kind of every event-log line of that kind ("TIME KIND WORDS"), in order.
+inline std::vector<std::string> wordsOfKind(const std::string& log, const std::string& kind) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first + 1);
+    if (line.compare(first + 1, second - first - 1, kind) == 0)
+      out.push_back(line.substr(second + 1));
+  }
+  return out;
+}
 
 }  // namespace e2e

@@ -14,6 +14,7 @@
 #include "tests/e2e/CliFixture.h"
 
 using e2e::CliTest;
+using e2e::wordsOfKind;
 using e2e::writeFile;
 using nlohmann::json;
 using ::testing::ElementsAre;
@@ -21,18 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-std::vector<std::string> linesOfKind(const std::string& log, const std::string& kind) {
-  std::vector<std::string> out;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t first = line.find(' ');
-    const std::size_t second = line.find(' ', first + 1);
-    if (line.compare(first + 1, second - first - 1, kind) == 0)
-      out.push_back(line.substr(second + 1));
-  }
-  return out;
-}
 
 TEST_F(CliTest, FromTheSplashThroughTheTitleAndTheMapToALevel) {
   writeFile(dir / "tour.txt",
@@ -55,9 +44,9 @@ TEST_F(CliTest, FromTheSplashThroughTheTitleAndTheMapToALevel) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string log = e2e::readFile(dir / "run.log");
 
-  EXPECT_THAT(linesOfKind(log, "scene"),
+  EXPECT_THAT(wordsOfKind(log, "scene"),
               ElementsAre("Loading", "HomeScreen", "Loading", "LevelScreenScroll2", "Loading"));
-  EXPECT_THAT(linesOfKind(log, "host"),
+  EXPECT_THAT(wordsOfKind(log, "host"),
               ElementsAre("logEvent sound_event", "logEvent sound_event", "logEvent share_event",
                           "ShareTo BigTidyburg.png", "logEvent Level_1"));
   EXPECT_THAT(log, Not(HasSubstr("missing resource")))
@@ -89,7 +78,7 @@ TEST_F(CliTest, LevelOpensStraightAfterTheSplash) {
     const auto r = tidyburg({"--headless", "--level", std::to_string(level), "--log", "run.log",
                              "--script", "start.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_THAT(linesOfKind(e2e::readFile(dir / "run.log"), "scene"),
+    EXPECT_THAT(wordsOfKind(e2e::readFile(dir / "run.log"), "scene"),
                 ElementsAre("Loading", "Loading"));
     const json start = json::parse(e2e::readFile(dir / "start.json"));
     EXPECT_EQ(start["globals"]["ViewNo"], level);

@@ -14,24 +14,13 @@
 #include "tests/e2e/CliFixture.h"
 
 using e2e::CliTest;
+using e2e::wordsOfKind;
 using e2e::writeFile;
 using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::vector<std::string> wordsOfKind(const std::string& log, const std::string& kind) {
-  std::vector<std::string> out;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t first = line.find(' ');
-    const std::size_t second = line.find(' ', first + 1);
-    if (line.compare(first + 1, second - first - 1, kind) == 0)
-      out.push_back(line.substr(second + 1));
-  }
-  return out;
-}
 
 // Code 6 solved by drags from each tray slot to 100 units below the piece's place (the piece is
 // drawn above the finger), on a 4:3 and on a wide surface: script points are the popup's design

@@ -144,19 +144,62 @@ INSTANTIATE_TEST_SUITE_P(
                       "PopupView"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(CliTest, DumpsAreTheSameWhetherEveryFrameIsComposedOrNot) {
+// Into the second level (the dustbin, tools and the scrubbing close-up with its erased texture),
+// with a shot and a dump every 60 lines on the way, some of them halfway through scrubbing: the
+// frames a run composes only for shots (and the scrubbed texture's pixels they bring up to date)
+// change nothing that follows, so every dump and the event log are those of a run that composes
+// every frame. (The shots' pixels are not compared: a frame composed alone need not be byte for
+// byte the one composed after every frame before it.)
+TEST_F(CliTest, DumpsAndTheEventLogAreTheSameWhetherEveryFrameIsComposedOrNot) {
   const auto played = tidyburg({"--headless", "--autoplay", "2", "--record", "rec.txt"});
   ASSERT_EQ(played.status, 0) << played.err;
-  // Into the level: the dustbin, tools and the scrubbing close-up with its erased texture.
-  writeWithTail(dir / "rec.txt", dir / "part.txt", "dump part.json\n", 2500);
-  std::filesystem::remove_all(dir / "data");
-  ASSERT_EQ(tidyburg({"--headless", "--script", "part.txt"}).status, 0);
-  std::filesystem::rename(dir / "part.json", dir / "without.json");
-  std::filesystem::remove_all(dir / "data");
-  ASSERT_EQ(tidyburg({"--headless", "--draw", "--script", "part.txt"}).status, 0);
-  const std::string composed = readFile(dir / "part.json");
-  EXPECT_EQ(readFile(dir / "without.json"), composed);
+  constexpr std::size_t kEvery = 60, kLines = 2500;
+  std::istringstream in(readFile(dir / "rec.txt"));
+  std::string script;
+  std::size_t n = 0, shots = 0;
+  for (std::string line; n < kLines && std::getline(in, line);) {
+    script += line + "\n";
+    if (++n % kEvery == 0 && !line.starts_with("#")) {
+      const std::string name = std::to_string(shots++);
+      script += "shot " + name + ".png\ndump " + name + ".json\n";
+    }
+  }
+  writeFile(dir / "part.txt", script + "dump part.json\n");
+  ASSERT_GT(shots, 5u);
+
+  const auto runOnce = [&](const std::string& into, bool draw) {
+    std::filesystem::remove_all(dir / "data");
+    // One seed for both: the game's random choices (praise, particles) are then the same.
+    std::vector<std::string> args = {"--headless", "--seed",  "5",        "--date",  "2027-01-02",
+                                     "--log",      "run.log", "--script", "part.txt"};
+    if (draw) args.insert(args.begin() + 1, "--draw");
+    const auto run = tidyburg(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::filesystem::create_directories(dir / into);
+    for (std::size_t k = 0; k < shots; ++k) {
+      const std::string name = std::to_string(k) + ".json";
+      std::filesystem::rename(dir / name, dir / into / name);
+      EXPECT_TRUE(std::filesystem::exists(dir / (std::to_string(k) + ".png")));
+    }
+    std::filesystem::rename(dir / "part.json", dir / into / "part.json");
+    std::filesystem::rename(dir / "run.log", dir / into / "run.log");
+  };
+  runOnce("without", false);
+  runOnce("composed", true);
+
+  const std::string composed = readFile(dir / "composed" / "part.json");
+  EXPECT_EQ(readFile(dir / "without" / "part.json"), composed);
   EXPECT_THAT(composed, HasSubstr("\"RoomView\""));
+  EXPECT_EQ(readFile(dir / "without" / "run.log"), readFile(dir / "composed" / "run.log"));
+  std::size_t scrubbing = 0;
+  for (std::size_t k = 0; k < shots; ++k) {
+    SCOPED_TRACE("dump " + std::to_string(k));
+    const std::string name = std::to_string(k) + ".json";
+    const std::string dump = readFile(dir / "composed" / name);
+    EXPECT_EQ(readFile(dir / "without" / name), dump);
+    if (dump.find("\"RenderTexture\"") != std::string::npos) ++scrubbing;
+  }
+  EXPECT_GT(scrubbing, 0u) << "no shot shows a scrubbing close-up";
 }
 
 TEST_F(CliTest, AWindowSessionRecordedReplaysHeadlessToTheSameState) {

@@ -13,23 +13,12 @@
 #include "tests/e2e/CliFixture.h"
 
 using e2e::CliTest;
+using e2e::wordsOfKind;
 using e2e::writeFile;
 using nlohmann::json;
 using ::testing::ElementsAre;
 
 namespace {
-
-std::vector<std::string> wordsOfKind(const std::string& log, const std::string& kind) {
-  std::vector<std::string> out;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    const std::size_t first = line.find(' ');
-    const std::size_t second = line.find(' ', first + 1);
-    if (line.compare(first + 1, second - first - 1, kind) == 0)
-      out.push_back(line.substr(second + 1));
-  }
-  return out;
-}
 
 TEST_F(CliTest, SceneCodesAndLevelFiveOpenTheirScenes) {
   struct Start {

@@ -4,7 +4,7 @@
 // consecutive frames of the screen kind under test two renderers draw the same frames, one with
 // its shortcuts (what covered pictures, clearing and transparent pixels it leaves out, the opaque
 // pictures it copies instead of blending) and one without. Every frame must come out byte for
-// byte the same.
+// byte the same; and the same frames drawn in bands side by side and in one piece.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,16 +42,21 @@ constexpr int kFirstFrames = 60;
 constexpr int kFramesCompared = 120;
 constexpr int kFewestFrames = 40;
 
-TEST_P(ScreenPixelsTest, TheShortcutsDrawTheSamePixelsAsThePlainWay) {
-  const ScreenCase& c = GetParam();
+// Plays the case's level and draws the frames of its screen with both renderers; returns how many
+// were compared, how many differed (and where first), and how many `fast` drew with fewer draws
+// painted than `plain` or without clearing.
+struct Comparison {
+  int compared = 0, differing = 0, shortened = 0;
+  std::string firstDifference;
+};
+Comparison compareFrames(const ScreenCase& c, engine::CanvasRenderer& fast,
+                         engine::CanvasRenderer& plain) {
   PlayerWorld world(playertest::onPack({1280, 720}));
   world.launch({{c.level}});
-  engine::CanvasRenderer fast(1280, 720), plain(1280, 720);
-  plain.setShortcuts(false);
   const std::size_t bytes =
       static_cast<std::size_t>(fast.stride()) * static_cast<std::size_t>(fast.height());
-  int compared = 0, sinceEntry = -1, differing = 0, shortened = 0;
-  std::string firstDifference;
+  Comparison r;
+  int sinceEntry = -1;
   world.playUntil(
       [&] {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
@@ -63,24 +68,47 @@ TEST_P(ScreenPixelsTest, TheShortcutsDrawTheSamePixelsAsThePlainWay) {
         if (sinceEntry >= kFirstFrames && sinceEntry % 40 >= 3) return false;
         fast.renderFrame(*scene);
         plain.renderFrame(*scene);
-        ++compared;
-        if (fast.drawsPainted() < plain.drawsPainted() || !fast.clearedLastFrame()) ++shortened;
-        if (std::memcmp(fast.data(), plain.data(), bytes) != 0 && differing++ == 0) {
-          for (int y = 0; y < fast.height() && firstDifference.empty(); ++y)
-            for (int x = 0; x < fast.width() && firstDifference.empty(); ++x)
+        ++r.compared;
+        if (fast.drawsPainted() < plain.drawsPainted() || !fast.clearedLastFrame()) ++r.shortened;
+        if (std::memcmp(fast.data(), plain.data(), bytes) != 0 && r.differing++ == 0) {
+          for (int y = 0; y < fast.height() && r.firstDifference.empty(); ++y)
+            for (int x = 0; x < fast.width() && r.firstDifference.empty(); ++x)
               if (fast.frame().premultipliedAt(x, y) != plain.frame().premultipliedAt(x, y))
-                firstDifference = "frame " + std::to_string(sinceEntry) + " of a visit, pixel (" +
-                                  std::to_string(x) + ", " + std::to_string(y) + ")";
+                r.firstDifference = "frame " + std::to_string(sinceEntry) + " of a visit, pixel (" +
+                                    std::to_string(x) + ", " + std::to_string(y) + ")";
         }
-        return compared >= kFramesCompared;
+        return r.compared >= kFramesCompared;
       },
       600);
-  ASSERT_FALSE(world.player().failed()) << world.player().failure();
-  ASSERT_GE(compared, kFewestFrames) << c.name << ": the screen was not shown long enough";
-  EXPECT_EQ(differing, 0) << c.name << ": first difference at " << firstDifference;
+  EXPECT_FALSE(world.player().failed()) << world.player().failure();
+  return r;
+}
+
+// Bands that split the surface's rows unevenly.
+constexpr int kBands = 7;
+
+TEST_P(ScreenPixelsTest, TheShortcutsDrawTheSamePixelsAsThePlainWay) {
+  const ScreenCase& c = GetParam();
+  engine::CanvasRenderer fast(1280, 720), plain(1280, 720);
+  fast.setBands(kBands);
+  plain.setShortcuts(false);
+  plain.setBands(1);
+  const Comparison r = compareFrames(c, fast, plain);
+  ASSERT_GE(r.compared, kFewestFrames) << c.name << ": the screen was not shown long enough";
+  EXPECT_EQ(r.differing, 0) << c.name << ": first difference at " << r.firstDifference;
   // Every screen has something for them to leave out (at least the clearing under an opaque
   // background), so the comparison is not between two plain drawings.
-  EXPECT_GT(shortened, 0) << c.name;
+  EXPECT_GT(r.shortened, 0) << c.name;
+}
+
+TEST_P(ScreenPixelsTest, BandsDrawTheSamePixelsAsOnePiece) {
+  const ScreenCase& c = GetParam();
+  engine::CanvasRenderer banded(1280, 720), whole(1280, 720);
+  banded.setBands(kBands);
+  whole.setBands(1);
+  const Comparison r = compareFrames(c, banded, whole);
+  ASSERT_GE(r.compared, kFewestFrames) << c.name << ": the screen was not shown long enough";
+  EXPECT_EQ(r.differing, 0) << c.name << ": first difference at " << r.firstDifference;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreenKind, ScreenPixelsTest,

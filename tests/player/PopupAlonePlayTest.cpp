@@ -56,7 +56,7 @@ TEST_P(PlayPopupAlone, ToItsEndAndThenTheCityMap) {
   EXPECT_FALSE(w.player().failed()) << w.player().failure();
 }
 
-constexpr engine::Size kWide{1920, 1080};
+constexpr engine::Size kWideScreen{1920, 1080};
 INSTANTIATE_TEST_SUITE_P(
     Codes, PlayPopupAlone,
     ::testing::Values(AloneCase{6, "PopupView", "a puzzle with ghosts"},
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AloneCase{50, "PopupView", "the wire puzzle"},
                       AloneCase{53, "PopupView", "crack and gum"},
                       AloneCase{15, "PopupView2", "the second popup's puzzle"},
-                      AloneCase{15, "PopupView2", "the same on a wide screen", kWide}),
+                      AloneCase{15, "PopupView2", "the same on a wide screen", kWideScreen}),
     [](const auto& test) {
       return "Code" + std::to_string(test.param.code) +
              (test.param.surface.width > 1024 ? "OnAWideScreen" : "");

@@ -34,21 +34,29 @@ cairo_operator_t operatorFor(BlendMode mode) {
   return CAIRO_OPERATOR_OVER;
 }
 
-cairo_surface_t* surfaceOver(const Texture& texture) {
+cairo_surface_t* surfaceOver(const CairoCanvas::HeldPixels& pixels) {
   // Cairo never writes to a source surface; the cast only satisfies its C signature.
-  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(texture.data()),
-                                             CAIRO_FORMAT_ARGB32, texture.width(), texture.height(),
-                                             texture.stride());
+  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data),
+                                             CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
+                                             pixels.stride);
 }
 
-// A surface over the whole-pixel region `r` of `texture`, sharing its pixels.
-cairo_surface_t* surfaceOverRegion(const Texture& texture, const Rect& r) {
+// Another surface over the pixels of an image surface.
+cairo_surface_t* surfaceOverPixels(cairo_surface_t* image) {
+  return cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(image), cairo_image_surface_get_format(image),
+      cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+      cairo_image_surface_get_stride(image));
+}
+
+// A surface over the whole-pixel region `r` of `pixels`, sharing them.
+cairo_surface_t* surfaceOverRegion(const CairoCanvas::HeldPixels& pixels, const Rect& r) {
   const auto x = static_cast<int>(r.origin.x), y = static_cast<int>(r.origin.y);
-  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(texture.data()) +
-                                                 static_cast<std::ptrdiff_t>(y) * texture.stride() +
+  return cairo_image_surface_create_for_data(const_cast<std::uint8_t*>(pixels.data) +
+                                                 static_cast<std::ptrdiff_t>(y) * pixels.stride +
                                                  static_cast<std::ptrdiff_t>(x) * 4,
                                              CAIRO_FORMAT_ARGB32, static_cast<int>(r.size.width),
-                                             static_cast<int>(r.size.height), texture.stride());
+                                             static_cast<int>(r.size.height), pixels.stride);
 }
 
 // Every pixel whose centre lies in a box of device coordinates, and one more all round, so that no
@@ -246,13 +254,33 @@ CairoCanvas::Placement CairoCanvas::place(const TextureDraw& d, const AffineTran
   return p;
 }
 
-const Texture& CairoCanvas::sourceFor(const TextureDraw& d, bool mirrored) {
-  return d.tint == Color3B::white() && !mirrored ? *d.texture
-                                                 : tints_.tinted(*d.texture, d.tint, mirrored);
+CairoCanvas::HeldPixels CairoCanvas::sourceFor(const TextureDraw& d, bool mirrored) {
+  std::shared_ptr<const Texture> t =
+      d.tint == Color3B::white() && !mirrored
+          ? std::shared_ptr<const Texture>(std::shared_ptr<const Texture>(), d.texture)
+          : tints_.tintedShared(*d.texture, d.tint, mirrored);
+  // Decoded here, on the thread that decides, whichever thread paints from it.
+  HeldPixels held{t->data(), t->width(), t->height(), t->stride(), t};
+  if (deferred_ && tints_.rewrittenByNextAsk(*t)) {
+    // A tinted copy made for an ask that kept nothing takes the next ask's pixels in place, which
+    // it could not while held here (a new copy would be made instead): its pixels are taken.
+    const std::size_t bytes =
+        static_cast<std::size_t>(t->stride()) * static_cast<std::size_t>(t->height());
+    auto taken = std::make_shared<std::vector<std::uint8_t>>(t->data(), t->data() + bytes);
+    held.data = taken->data();
+    held.owner = std::move(taken);
+  }
+  return held;
 }
 
 void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool paint) {
-  if (!p.reaches) return;
+  const Prepared prepared = prepare(d, p, paint);
+  if (prepared.paints) paintPrepared(d, p, prepared);
+}
+
+CairoCanvas::Prepared CairoCanvas::prepare(const TextureDraw& d, const Placement& p, bool paint) {
+  Prepared prepared;
+  if (!p.reaches) return prepared;
   const bool copyable = pictureCopies_ && d.blend == BlendMode::Normal && p.sampled &&
                         (!p.turned || (p.wholePixels && p.inside));
   const PictureCopyCache::Copy* copy = copyable ? pictureCopy(d, p) : nullptr;
@@ -260,47 +288,92 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
   // again to be drawn at rest, which would be made anew (a few ms) had it gone unused meanwhile.
   if (copy != nullptr && (p.mirrored || !(d.tint == Color3B::white())))
     tints_.keepUsing(*d.texture, d.tint, p.mirrored);
-  if (!paint || p.box.empty()) return;
+  if (!paint || p.box.empty()) return prepared;
 
+  prepared.paints = true;
+  prepared.rowFrom = p.box.y0;
+  prepared.rowTo = p.box.y1;
+  if (!p.paintClip.empty()) {
+    prepared.rowFrom = std::min(prepared.rowFrom, p.paintClip.y0);
+    prepared.rowTo = std::max(prepared.rowTo, p.paintClip.y1);
+  }
+  if (copy != nullptr) {
+    const auto cy = static_cast<int>(copyOrigin_.y);
+    prepared.rowFrom = std::min(prepared.rowFrom, cy);
+    prepared.rowTo = std::max(prepared.rowTo, cy + cairo_image_surface_get_height(copy->surface));
+    // A copy used early in a frame may be dropped to make room for one made later in it.
+    prepared.copy = std::shared_ptr<cairo_surface_t>(cairo_surface_reference(copy->surface),
+                                                     cairo_surface_destroy);
+    prepared.copyOrigin = copyOrigin_;
+    prepared.copyMoving = copyMoving_;
+  } else {
+    prepared.source = sourceFor(d, p.mirrored);
+    prepared.splits = !p.sampled;
+  }
+  target_.markModified();
+  return prepared;
+}
+
+void CairoCanvas::paintPrepared(const TextureDraw& d, const Placement& p,
+                                const Prepared& prepared) {
+  if (!paintOn(cr_, d, p, prepared)) recover(d);
+}
+
+void CairoCanvas::recover(const TextureDraw& d) {
+  // A context in error ignores every later call; start a fresh one so one bad draw costs one
+  // picture, not the rest of the frame.
+  log(std::string("canvas: drawing ") + d.texture->name() +
+      " failed: " + cairo_status_to_string(cairo_status(cr_)));
+  cairo_destroy(cr_);
+  cr_ = cairo_create(surface_);
+}
+
+bool CairoCanvas::paintOn(cairo_t* cr, const TextureDraw& d, const Placement& p,
+                          const Prepared& prepared) const {
+  cairo_surface_t* const copy = prepared.copy.get();
   const Rect& r = p.region;
   // The shortcuts need what is known of the pixels; without it the draw goes as it always did.
   const bool trim = shortcuts_ && p.facts != nullptr;
   bool replace = trim && p.covers;
-  cairo_save(cr_);
+  cairo_save(cr);
   // Nothing outside the box can change: painting only inside it changes the same pixels. A copy
   // goes on by whole pixels and is clipped to just the box; an upright picture to a box with the
   // middle of its rectangle; a turned one, whose sampling cairo fits to its whole extent, not.
-  if (trim && copy != nullptr) clipTo(cr_, p.box);
+  if (trim && copy != nullptr) clipTo(cr, p.box);
   // A copy put down for a moving upright picture may lie a pixel off its rectangle: clipped to
   // the rectangle where the picture is, without the shortcuts too (see the padding below).
-  const bool movingUpright = copy != nullptr && copyMoving_ && !p.turned;
-  if (!trim && movingUpright) clipTo(cr_, p.paintClip);
-  if (trim && copy == nullptr && !p.turned) clipTo(cr_, p.paintClip);
+  const bool movingUpright = copy != nullptr && prepared.copyMoving && !p.turned;
+  if (!trim && movingUpright) clipTo(cr, p.paintClip);
+  if (trim && copy == nullptr && !p.turned) clipTo(cr, p.paintClip);
   cairo_surface_t* picture = nullptr;
   if (copy != nullptr) {
     // Drawn before and unchanged but for whole pixels: composite the copy without sampling.
-    const auto cx = static_cast<int>(copyOrigin_.x), cy = static_cast<int>(copyOrigin_.y);
-    const PixelBox copyBox{cx, cy, cx + cairo_image_surface_get_width(copy->surface),
-                           cy + cairo_image_surface_get_height(copy->surface)};
+    const auto cx = static_cast<int>(prepared.copyOrigin.x);
+    const auto cy = static_cast<int>(prepared.copyOrigin.y);
+    const PixelBox copyBox{cx, cy, cx + cairo_image_surface_get_width(copy),
+                           cy + cairo_image_surface_get_height(copy)};
     // An opaque copy replaces what is under it where it lies (outside it SOURCE would clear).
     replace = replace && copyBox.contains(p.box);
-    cairo_set_source_surface(cr_, copy->surface, copyOrigin_.x, copyOrigin_.y);
+    // Through a surface of this paint's own over the copy's pixels: cairo hands out the copy's
+    // own pixman image, whose count of users is not safe to change from two threads at once.
+    picture = surfaceOverPixels(copy);
+    cairo_set_source_surface(cr, picture, prepared.copyOrigin.x, prepared.copyOrigin.y);
   } else if (p.turned && p.wholePixels && p.inside) {
     // A turned picture: a surface over just its region, painted unclipped with EXTEND_NONE, takes
     // pixman's direct transformed-composite path, several times faster than filling a clipped
     // shape (this is what every erasing stamp takes). Its edges fade over a pixel, as
     // antialiasing would make them anyway.
-    picture = surfaceOverRegion(sourceFor(d, p.mirrored), r);
+    picture = surfaceOverRegion(prepared.source, r);
     const cairo_matrix_t m =
         toCairo(p.pictureToDevice * AffineTransform::translation(r.origin.x, r.origin.y));
-    cairo_set_matrix(cr_, &m);
-    cairo_set_source_surface(cr_, picture, 0, 0);
+    cairo_set_matrix(cr, &m);
+    cairo_set_source_surface(cr, picture, 0, 0);
   } else {
     // Upright pictures, and regions reaching past the picture or between pixels: clip to the
     // region and let the edge pixels pad up to it. For an upright picture the clip is a box, as
     // cheap as no clip, and its edges stay sharp: a background stretched over the whole screen
     // has no darkened rim.
-    picture = surfaceOver(sourceFor(d, p.mirrored));
+    picture = surfaceOver(prepared.source);
     if (!p.turned) {
       // Snap an upright picture's edges to whole device pixels: two pictures that abut at a
       // fractional position (tiles of a scaled strip) then share the boundary exactly, instead of
@@ -308,29 +381,29 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
       const Rect device = p.pictureToDevice.applyToRect(r);
       const double x0 = std::round(device.getMinX()), x1 = std::round(device.getMaxX());
       const double y0 = std::round(device.getMinY()), y1 = std::round(device.getMaxY());
-      cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
-      cairo_clip(cr_);
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+      cairo_clip(cr);
     }
     const cairo_matrix_t m = toCairo(p.pictureToDevice);
-    cairo_set_matrix(cr_, &m);
-    cairo_set_source_surface(cr_, picture, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_set_matrix(cr, &m);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     if (p.turned) {
-      cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
-      cairo_clip(cr_);
+      cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+      cairo_clip(cr);
     }
   }
   // An opaque source at full opacity gives every pixel it reaches its own colour under OVER too;
   // SOURCE gets there without reading the pixels under it.
-  cairo_set_operator(cr_, replace ? CAIRO_OPERATOR_SOURCE : operatorFor(d.blend));
-  cairo_pattern_set_filter(cairo_get_source(cr_), d.filter == SamplingFilter::Nearest || copy
-                                                      ? CAIRO_FILTER_NEAREST
-                                                      : CAIRO_FILTER_BILINEAR);
+  cairo_set_operator(cr, replace ? CAIRO_OPERATOR_SOURCE : operatorFor(d.blend));
+  cairo_pattern_set_filter(cairo_get_source(cr), d.filter == SamplingFilter::Nearest || copy
+                                                     ? CAIRO_FILTER_NEAREST
+                                                     : CAIRO_FILTER_BILINEAR);
   const auto paintSource = [&] {
     if (d.opacity == 255) {
-      cairo_paint(cr_);
+      cairo_paint(cr);
     } else {
-      cairo_paint_with_alpha(cr_, d.opacity / 255.0);
+      cairo_paint_with_alpha(cr, d.opacity / 255.0);
     }
   };
   paintSource();
@@ -340,9 +413,10 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
     // direct draw fills it, so tiles that abut leave no seam and an opaque picture hides what lies
     // under it, as the frame renderer expects. Only the strips are painted padded (pixman pads
     // off its fast paths).
-    const auto cx = static_cast<int>(copyOrigin_.x), cy = static_cast<int>(copyOrigin_.y);
-    const PixelBox placed{cx, cy, cx + cairo_image_surface_get_width(copy->surface),
-                          cy + cairo_image_surface_get_height(copy->surface)};
+    const auto cx = static_cast<int>(prepared.copyOrigin.x),
+               cy = static_cast<int>(prepared.copyOrigin.y);
+    const PixelBox placed{cx, cy, cx + cairo_image_surface_get_width(copy),
+                          cy + cairo_image_surface_get_height(copy)};
     const PixelBox& rect = p.paintClip;
     // Left and right of the copy, then above and below it between those (no pixel twice).
     const int left = std::max(rect.x0, placed.x0), right = std::min(rect.x1, placed.x1);
@@ -350,36 +424,31 @@ void CairoCanvas::drawPlaced(const TextureDraw& d, const Placement& p, bool pain
                                {placed.x1, rect.y0, rect.x1, rect.y1},
                                {left, rect.y0, right, placed.y0},
                                {left, placed.y1, right, rect.y1}};
-    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     for (const PixelBox& strip : strips) {
       if (strip.empty()) continue;
-      cairo_save(cr_);
-      clipTo(cr_, strip);
+      cairo_save(cr);
+      clipTo(cr, strip);
       paintSource();
-      cairo_restore(cr_);
+      cairo_restore(cr);
     }
   }
-  cairo_restore(cr_);
+  cairo_restore(cr);
   if (picture != nullptr) cairo_surface_destroy(picture);
-  target_.markModified();
-
-  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
-    // A context in error ignores every later call; start a fresh one so one bad draw costs one
-    // picture, not the rest of the frame.
-    log(std::string("canvas: drawing ") + d.texture->name() +
-        " failed: " + cairo_status_to_string(cairo_status(cr_)));
-    cairo_destroy(cr_);
-    cr_ = cairo_create(surface_);
-  }
+  return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
 void CairoCanvas::clear(Color4F color) {
-  cairo_save(cr_);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr_, color.r, color.g, color.b, color.a);
-  cairo_paint(cr_);
-  cairo_restore(cr_);
+  clearOn(cr_, color);
   target_.markModified();
+}
+
+void CairoCanvas::clearOn(cairo_t* cr, Color4F color) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void CairoCanvas::flush() {
@@ -474,30 +543,34 @@ const PictureCopyCache::Copy* CairoCanvas::pictureCopy(const TextureDraw& d, con
     const PictureCopyCache::Copy made{surface, m.at.x0, m.at.y0, m.bytes};
     const bool trimmed = shortcuts_ && !(m.painted == PixelBox{0, 0, w, h});
     if (trimmed && m.painted.empty()) return made;  // nothing of the picture shows in it
-    const Texture& source = sourceFor(d, p.mirrored);
-    cairo_t* c = cairo_create(surface);
-    if (trimmed) clipTo(c, m.painted);
+    const HeldPixels source = sourceFor(d, p.mirrored);
     const AffineTransform toCopy =
         AffineTransform::translation(static_cast<float>(-m.at.x0), static_cast<float>(-m.at.y0));
-    cairo_surface_t* picture = nullptr;
-    cairo_matrix_t matrix;
-    if (upright) {
-      // The whole picture, its edge pixels padded out to the snapped rectangle.
-      picture = surfaceOver(source);
-      matrix = toCairo(toCopy * local);
+    const cairo_matrix_t matrix = toCairo(upright ? toCopy * local : toCopy * regionToDevice);
+    // The copy holds a reference of its own: it may be dropped before it is painted.
+    const std::shared_ptr<cairo_surface_t> into(cairo_surface_reference(surface),
+                                                cairo_surface_destroy);
+    auto paintCopy = [into, trimmed, painted = m.painted, matrix, upright, r, source,
+                      nearest = key.nearest] {
+      cairo_t* c = cairo_create(into.get());
+      if (trimmed) clipTo(c, painted);
+      // An upright picture whole, its edge pixels padded out to the snapped rectangle.
+      cairo_surface_t* picture = upright ? surfaceOver(source) : surfaceOverRegion(source, r);
+      cairo_set_matrix(c, &matrix);
+      cairo_set_source_surface(c, picture, 0, 0);
+      if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
+      cairo_pattern_set_filter(cairo_get_source(c),
+                               nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+      cairo_paint(c);
+      cairo_destroy(c);
+      cairo_surface_destroy(picture);
+      cairo_surface_flush(into.get());
+    };
+    if (deferred_) {
+      pendingCopies_.emplace_back(std::move(paintCopy));
     } else {
-      picture = surfaceOverRegion(source, r);
-      matrix = toCairo(toCopy * regionToDevice);
+      paintCopy();
     }
-    cairo_set_matrix(c, &matrix);
-    cairo_set_source_surface(c, picture, 0, 0);
-    if (upright) cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(c),
-                             key.nearest ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    cairo_paint(c);
-    cairo_destroy(c);
-    cairo_surface_destroy(picture);
-    cairo_surface_flush(surface);
     return made;
   };
 

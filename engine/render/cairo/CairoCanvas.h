@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
@@ -76,6 +78,46 @@ class CairoCanvas : public Canvas {
   // painting would keep them, so that the frame after shows the same pixels as if it had been.
   void drawPlaced(const TextureDraw& draw, const Placement& placement, bool paint = true);
 
+  // Pixels a paint reads, held for as long as it may be painted.
+  struct HeldPixels {
+    const std::uint8_t* data = nullptr;
+    int width = 0, height = 0, stride = 0;
+    std::shared_ptr<const void> owner;
+  };
+
+  // A placed draw made ready to paint: everything that decides how it is drawn is done (whether
+  // it comes from a picture copy, the copies made, the tinted copy, the decoding), so that it can
+  // be painted later, through any context over the target, on any thread. It holds what it paints
+  // from, so nothing made or dropped meanwhile takes it away.
+  struct Prepared {
+    bool paints = false;
+    // Painted in horizontal pieces, each clipped to its rows, it gives the very pixels it gives
+    // painted whole: true when nothing of it is sampled through a scale or a turn (a copy put
+    // down by whole pixels, a picture moved by whole pixels). Cairo fits a sampled picture's
+    // fixed-point mapping to the middle of what is painted, so a piece of it may round otherwise.
+    bool splits = true;
+    std::shared_ptr<cairo_surface_t> copy;  // drawn from this picture copy, when set
+    Vec2 copyOrigin;                        // where the copy goes on the target
+    bool copyMoving = false;                // made at another sub-pixel offset
+    HeldPixels source;                      // else the picture as drawn (tinted, mirrored)
+    // The rows [rowFrom, rowTo) that painting it may write (a copy put down for a moving picture
+    // may lie a row past the box of its picture): rows outside them it leaves as they are.
+    int rowFrom = 0, rowTo = 0;
+  };
+  // Does the deciding part of drawPlaced(); calls in the order of the draws decide as drawPlaced()
+  // in that order would.
+  Prepared prepare(const TextureDraw& draw, const Placement& placement, bool paint = true);
+  // Paints a prepared draw through `cr`, a context over the target's pixels (or over some of its
+  // rows, moved by its device offset), touching nothing but those pixels: several threads may
+  // paint at once through contexts over rows of their own. Returns false when `cr` went into an
+  // error state.
+  bool paintOn(cairo_t* cr, const TextureDraw& draw, const Placement& placement,
+               const Prepared& prepared) const;
+  // Paints a prepared draw through the canvas's own context.
+  void paintPrepared(const TextureDraw& draw, const Placement& placement, const Prepared& prepared);
+  // Replaces every pixel under `cr` with the colour.
+  static void clearOn(cairo_t* cr, Color4F color);
+
   void setShortcuts(bool on) { shortcuts_ = on; }
   bool shortcuts() const { return shortcuts_; }
 
@@ -92,6 +134,17 @@ class CairoCanvas : public Canvas {
   const PictureCopyCache* pictureCopies() const { return pictureCopies_.get(); }
   const PictureFactsCache* pictureFacts() const { return pictureFacts_.get(); }
   const TintCache& tints() const { return tints_; }
+  // With `on`, draws are prepared to be painted later (see Prepared): what they paint from is
+  // held until then, and new picture copies are made (their memory, and every decision about
+  // them) when they are due but painted only through takeCopiesToPaint(), so that a frame's copies
+  // can be painted side by side before the frame is; nothing may paint from them until then.
+  void deferPainting(bool on) { deferred_ = on; }
+  // The painting of the copies made since the last call, each touching only its own copy.
+  std::vector<std::function<void()>> takeCopiesToPaint() {
+    std::vector<std::function<void()>> taken;
+    taken.swap(pendingCopies_);
+    return taken;
+  }
   // Learns the facts of these pictures side by side (PictureFactsCache::learn).
   void learnPictures(const std::vector<const Texture*>& textures) {
     if (pictureFacts_) pictureFacts_->learn(textures);
@@ -103,9 +156,11 @@ class CairoCanvas : public Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   const PictureCopyCache::Copy* pictureCopy(const TextureDraw& d, const Placement& p);
-  // The picture as drawn: tinted and mirrored copies come from the tint cache (valid until the
-  // next call).
-  const Texture& sourceFor(const TextureDraw& d, bool mirrored);
+  // The pixels of the picture as drawn, decoded: tinted and mirrored copies come from the tint
+  // cache.
+  HeldPixels sourceFor(const TextureDraw& d, bool mirrored);
+  // Starts a fresh context after one went into an error state while drawing `d`.
+  void recover(const TextureDraw& d);
 
   TintCache tints_;
   std::unique_ptr<PictureCopyCache> pictureCopies_;
@@ -113,6 +168,8 @@ class CairoCanvas : public Canvas {
   Vec2 copyOrigin_;          // where the copy pictureCopy() returned goes on the target
   bool copyMoving_ = false;  // and whether it was made at another sub-pixel offset
   bool shortcuts_ = true;
+  bool deferred_ = false;
+  std::vector<std::function<void()>> pendingCopies_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Copies unused for this many frames are dropped.
-constexpr std::uint64_t kKeepFrames = 30;
+constexpr std::uint64_t kCopyKeepFrames = 30;
 
 void mix(std::size_t& h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -163,7 +163,7 @@ void PictureCopyCache::nextFrame() {
   for (Entries* entries : {&copies_, &moving_}) {
     for (auto it = entries->begin(); it != entries->end();) {
       auto next = std::next(it);
-      if (it->second.lastUsed + kKeepFrames < frame_) drop(*entries, it);
+      if (it->second.lastUsed + kCopyKeepFrames < frame_) drop(*entries, it);
       it = next;
     }
   }

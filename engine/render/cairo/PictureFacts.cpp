@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Facts of pictures not drawn for this many frames are forgotten.
-constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::uint64_t kFactsKeepFrames = 120;
 
 }  // namespace
 
@@ -88,7 +88,8 @@ void PictureFactsCache::learn(const std::vector<const Texture*>& textures) {
 
 void PictureFactsCache::nextFrame() {
   ++frame_;
-  std::erase_if(entries_, [&](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+  std::erase_if(entries_,
+                [&](const auto& e) { return e.second.lastUsed + kFactsKeepFrames < frame_; });
 }
 
 }  // namespace engine

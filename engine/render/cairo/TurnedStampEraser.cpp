@@ -24,18 +24,28 @@ inline std::uint8_t keep(std::uint8_t x, unsigned inverse) {
 }  // namespace
 
 bool TurnedStampEraser::erase(Texture& target, const TextureDraw& d, const AffineTransform& world) {
-  if (d.blend != BlendMode::Erase || d.filter != SamplingFilter::Nearest) return false;
-  if (d.texture == nullptr || d.texture == &target || d.opacity == 0) return false;
+  const std::optional<Stamp> stamp = prepare(target, d, world);
+  if (!stamp) return false;
+  apply(target, *stamp);
+  target.markModified();
+  return true;
+}
+
+std::optional<TurnedStampEraser::Stamp> TurnedStampEraser::prepare(const Texture& target,
+                                                                   const TextureDraw& d,
+                                                                   const AffineTransform& world) {
+  if (d.blend != BlendMode::Erase || d.filter != SamplingFilter::Nearest) return std::nullopt;
+  if (d.texture == nullptr || d.texture == &target || d.opacity == 0) return std::nullopt;
   const Texture& source = *d.texture;
-  if (source.width() <= 0 || source.height() <= 0) return false;
+  if (source.width() <= 0 || source.height() <= 0) return std::nullopt;
   if (!(d.size.width > 0 && d.size.height > 0 && d.source.size.width > 0 &&
         d.source.size.height > 0)) {
-    return false;
+    return std::nullopt;
   }
   const AffineTransform worldToDevice{1, 0, 0, -1, 0, static_cast<float>(target.height())};
   const AffineTransform pictureToDevice = worldToDevice * world * sourceToNode(d);
-  if (!isUsable(pictureToDevice)) return false;
-  if (pictureToDevice.b == 0 && pictureToDevice.c == 0) return false;  // upright
+  if (!isUsable(pictureToDevice)) return std::nullopt;
+  if (pictureToDevice.b == 0 && pictureToDevice.c == 0) return std::nullopt;  // upright
   const Rect& r = d.source;
   const bool wholePixels =
       r.origin.x == std::floor(r.origin.x) && r.origin.y == std::floor(r.origin.y) &&
@@ -43,11 +53,12 @@ bool TurnedStampEraser::erase(Texture& target, const TextureDraw& d, const Affin
   const bool inside = r.getMinX() >= 0 && r.getMinY() >= 0 &&
                       r.getMaxX() <= static_cast<float>(source.width()) &&
                       r.getMaxY() <= static_cast<float>(source.height());
-  if (!wholePixels || !inside) return false;
+  if (!wholePixels || !inside) return std::nullopt;
 
   const Vec2 centre{r.getMidX(), r.getMidY()};
   const Vec2 onDevice = pictureToDevice.apply(centre);
-  if (!(std::abs(onDevice.x) < kCentreLimit && std::abs(onDevice.y) < kCentreLimit)) return false;
+  if (!(std::abs(onDevice.x) < kCentreLimit && std::abs(onDevice.y) < kCentreLimit))
+    return std::nullopt;
 
   // The turn and scale alone, with the centre on the device origin.
   AffineTransform linear = pictureToDevice;
@@ -61,8 +72,8 @@ bool TurnedStampEraser::erase(Texture& target, const TextureDraw& d, const Affin
                 r.origin.x,  r.origin.y,        r.size.width, r.size.height, d.opacity};
   auto found = masks_.find(key);
   if (found == masks_.end()) {
-    Mask mask = sample(source, r, linear, d.opacity);
-    const std::size_t bytes = mask.alpha.size() + mask.spans.size() * sizeof(mask.spans[0]);
+    auto mask = std::make_shared<const Mask>(sample(source, r, linear, d.opacity));
+    const std::size_t bytes = mask->alpha.size() + mask->spans.size() * sizeof(mask->spans[0]);
     if (bytes_ + bytes > kBudgetBytes) {
       masks_.clear();
       bytes_ = 0;
@@ -70,10 +81,15 @@ bool TurnedStampEraser::erase(Texture& target, const TextureDraw& d, const Affin
     bytes_ += bytes;
     found = masks_.emplace(key, std::move(mask)).first;
   }
-  const Mask& mask = found->second;
+  const std::shared_ptr<const Mask>& mask = found->second;
+  return Stamp{mask, static_cast<int>(std::lround(onDevice.x)) + mask->offsetX,
+               static_cast<int>(std::lround(onDevice.y)) + mask->offsetY};
+}
 
-  const int left = static_cast<int>(std::lround(onDevice.x)) + mask.offsetX;
-  const int top = static_cast<int>(std::lround(onDevice.y)) + mask.offsetY;
+void TurnedStampEraser::apply(Texture& target, const Stamp& stamp) {
+  const Mask& mask = *stamp.mask;
+  const int left = stamp.left;
+  const int top = stamp.top;
   const int firstColumn = std::max(0, -left);
   const int endColumn = std::min(mask.width, target.width() - left);
   const int firstRow = std::max(0, -top);
@@ -97,8 +113,6 @@ bool TurnedStampEraser::erase(Texture& target, const TextureDraw& d, const Affin
       out[4 * i + 3] = keep(out[4 * i + 3], inverse);
     }
   }
-  target.markModified();
-  return true;
 }
 
 TurnedStampEraser::Mask TurnedStampEraser::sample(const Texture& source, const Rect& r,

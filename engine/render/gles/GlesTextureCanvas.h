@@ -28,6 +28,9 @@ class GlesTextureCanvas final : public TextureCanvas {
   bool drawing() const override { return canvas_ != nullptr; }
   // Issues what was drawn to the device; the texture's revision moved with each draw.
   void flush() override;
+  // Nothing is kept back here: the device has every draw, and the texture reads its pixels back
+  // from the device when they are next used.
+  void settle() override {}
 
  private:
   Texture& texture_;

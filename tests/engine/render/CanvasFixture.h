@@ -1,5 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
@@ -37,6 +42,19 @@ class CanvasFixture : public RenderFixture {
   std::unique_ptr<CanvasRenderer> renderer_;
   Scene* scene_ = nullptr;
 };
+
+// Whether the last frames of two renderers of one size are byte for byte the same (and if not,
+// where they first differ).
+inline ::testing::AssertionResult sameFrames(const CanvasRenderer& a, const CanvasRenderer& b) {
+  const std::size_t bytes =
+      static_cast<std::size_t>(a.stride()) * static_cast<std::size_t>(a.height());
+  if (std::memcmp(a.data(), b.data(), bytes) == 0) return ::testing::AssertionSuccess();
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.frame().premultipliedAt(x, y) != b.frame().premultipliedAt(x, y))
+        return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
+  return ::testing::AssertionFailure() << "the frames differ between their rows";
+}
 
 inline constexpr Color4B kRed{255, 0, 0, 255};
 inline constexpr Color4B kBlack{0, 0, 0, 255};

@@ -10,47 +10,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/cairo/PictureFacts.h"
 #include "tests/engine/render/CanvasFixture.h"
+#include "tests/engine/render/TestPictures.h"
 
 namespace engine::testing {
 namespace {
-
-constexpr Color4B kClear{0, 0, 0, 0};
-
-// A picture of `w` x `h` pixels of `fill` (transparent) with the given pixels set (x, y from the
-// top-left).
-struct Dot {
-  int x, y;
-  Color4B colour;
-};
-std::shared_ptr<Texture> picture(int w, int h, const std::vector<Dot>& dots,
-                                 Color4B fill = kClear) {
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h), premultiply(fill));
-  for (const Dot& d : dots) px[static_cast<std::size_t>(d.y * w + d.x)] = premultiply(d.colour);
-  return std::make_shared<Texture>("picture", w, h, std::move(px));
-}
-
-// A picture with a gradient, opaque or with the given alpha everywhere; or transparent but for a
-// gradient block [x0, x1) x [y0, y1), as a layer with one spot of dirt on it.
-std::shared_ptr<Texture> gradient(int w, int h, std::uint8_t alpha = 255, int x0 = 0, int y0 = 0,
-                                  int x1 = -1, int y1 = -1) {
-  if (x1 < 0) x1 = w;
-  if (y1 < 0) y1 = h;
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(w * h), 0);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      px[static_cast<std::size_t>(y * w + x)] =
-          premultiply({static_cast<std::uint8_t>(x * 255 / w),
-                       static_cast<std::uint8_t>((y * 7) % 256), 90, alpha});
-  return std::make_shared<Texture>("gradient", w, h, std::move(px));
-}
-
-Sprite* sprite(Node* parent, std::shared_ptr<Texture> texture, Vec2 at, int z = 0) {
-  Sprite* s = Sprite::create();
-  s->setTexture(std::move(texture));
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
 
 // --- The shortcuts give the plain way's pixels -----------------------------------------------
 
@@ -68,24 +31,14 @@ class ShortcutsChangeNoPixelTest : public CanvasFixture {
   void expectSameFrames(const std::function<void(int frame)>& between, int frames = 6) {
     CanvasRenderer fast(320, 180), plain(320, 180);
     plain.setShortcuts(false);
+    plain.setBands(1);
+    fast.setBands(7);  // and in bands: rows split unevenly
     for (int f = 0; f < frames; ++f) {
       between(f);
       fast.renderFrame(*scene_);
       plain.renderFrame(*scene_);
-      ASSERT_EQ(std::memcmp(fast.data(), plain.data(),
-                            static_cast<std::size_t>(fast.stride()) *
-                                static_cast<std::size_t>(fast.height())),
-                0)
-          << "frame " << f << ": " << firstDifference(fast, plain);
+      ASSERT_TRUE(sameFrames(fast, plain)) << "frame " << f;
     }
-  }
-
-  static std::string firstDifference(const CanvasRenderer& a, const CanvasRenderer& b) {
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if (a.frame().premultipliedAt(x, y) != b.frame().premultipliedAt(x, y))
-          return "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "none";
   }
 };
 
