@@ -1,12 +1,12 @@
 #include "desktop/Autoplay.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ostream>
 
 #include "desktop/GameSession.h"
 #include "desktop/HostRun.h"
 #include "desktop/InputRecorder.h"
+#include "desktop/ProgressLines.h"
 #include "desktop/QuotedText.h"
 #include "desktop/StopSignal.h"
 #include "engine/core/Director.h"
@@ -14,22 +14,11 @@
 
 namespace desktop {
 
-namespace {
-
-std::string levelLine(const player::LevelReport& r) {
-  char text[128];
-  std::snprintf(text, sizeof text, "level %d clean: %.1f s of game time, %d touches", r.level,
-                r.seconds, r.touches);
-  return text;
-}
-
-}  // namespace
-
 Autoplay::Autoplay(std::vector<int> levels, bool repeat, InputRecorder* recorder,
                    std::ostream* progress)
     : player_(input_, {std::move(levels), repeat}) {
   player_.onLevelDone([recorder, progress](const player::LevelReport& r) {
-    const std::string text = levelLine(r);
+    const std::string text = levelCleanLine(r);
     if (progress != nullptr) *progress << text << std::endl;
     if (recorder != nullptr) recorder->note(text);
   });
@@ -69,12 +58,10 @@ int playHeadless(GameSession& session, const std::vector<int>& levels, InputReco
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  char summary[256];
-  std::snprintf(summary, sizeof summary,
-                "autoplay: %d of %zu levels clean in %.1f s of game time (%.2f s wall), %d touches",
-                clean, levels.size(), engine::Director::instance().gameTime() - gameStart, wall,
-                autoplay.touches());
-  progress << summary << std::endl;
+  progress << autoplaySummaryLine(clean, levels.size(),
+                                  engine::Director::instance().gameTime() - gameStart, wall,
+                                  autoplay.touches())
+           << std::endl;
   if (!notClean.empty()) errors << "tidyburg: not recorded clean:" << notClean << std::endl;
   if (!notKept.empty())
     errors << "tidyburg: progress not recorded: the settings store "

@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   lame libmp3lame-dev espeak-ng fonts-dejavu-core
   xvfb xauth
+  emscripten nodejs tcl gperf chromium
 )
 
 run_root() {

@@ -3,6 +3,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +23,7 @@ State& state() {
   return s;
 }
 
+#ifndef __EMSCRIPTEN__
 bool hasExtension(const char* list, const char* name) {
   if (list == nullptr) return false;
   const std::size_t n = std::strlen(name);
@@ -113,6 +117,8 @@ bool headless(std::string& error) {
   return false;
 }
 
+#endif
+
 bool versionAtLeast3() {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   int major = 0;
@@ -124,11 +130,20 @@ bool versionAtLeast3() {
 bool GlesContext::ensure(std::string& error) {
   State& s = state();
   if (s.ready) return true;
+#ifdef __EMSCRIPTEN__
+  // In a page the host makes a WebGL 2 context on its canvas current first; there is no headless
+  // one to fall back on, and a GL call without a context would throw in the page's script.
+  if (emscripten_webgl_get_current_context() == 0) {
+    error = "no WebGL 2 context is current on the page's canvas";
+    return false;
+  }
+#else
   // A context the host made current (SDL's window context, through EGL or the window system's
   // own API) is used as it is.
   const bool hostHasOne =
       eglGetCurrentContext() != EGL_NO_CONTEXT || glGetString(GL_VERSION) != nullptr;
   if (!hostHasOne && !headless(error)) return false;
+#endif
   if (!versionAtLeast3()) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     error = std::string("the current context is not OpenGL ES 3 but ") +
